@@ -1,0 +1,27 @@
+#include "engine/runtime/TimeSource.h"
+
+#include <ctime>
+
+namespace Tolva::Engine {
+
+using namespace std::chrono;
+
+double SystemTimeSource::SteadySeconds() const {
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+UtcTime SystemTimeSource::UtcNow() const {
+    return time_point_cast<microseconds>(system_clock::now());
+}
+
+seconds SystemTimeSource::UtcOffset(UtcTime at) const {
+    const std::time_t time = floor<seconds>(at).time_since_epoch().count();
+    std::tm local{};
+    return seconds(localtime_r(&time, &local) != nullptr ? local.tm_gmtoff : 0);
+}
+
+UtcTime VirtualTimeSource::UtcNow() const {
+    return start + round<microseconds>(duration<double>(elapsed.load()));
+}
+
+} // namespace Tolva::Engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+
+namespace Tolva::Engine {
+
+/// Microseconds, so that every date from year 1 to 9999 fits.
+using UtcTime = std::chrono::sys_time<std::chrono::microseconds>;
+using LocalTime = std::chrono::local_time<std::chrono::microseconds>;
+
+/// Where time comes from. Any thread may ask.
+class ITimeSource {
+public:
+    virtual ~ITimeSource() = default;
+
+    /// Seconds from some fixed moment; never goes back.
+    virtual double SteadySeconds() const = 0;
+    virtual UtcTime UtcNow() const = 0;
+    /// How far the local time zone is ahead of UTC at that moment.
+    virtual std::chrono::seconds UtcOffset(UtcTime at) const = 0;
+};
+
+class SystemTimeSource final : public ITimeSource {
+public:
+    double SteadySeconds() const override;
+    UtcTime UtcNow() const override;
+    std::chrono::seconds UtcOffset(UtcTime at) const override;
+};
+
+/// Time that passes only when told to, for the driver and for tests. It starts at noon UTC on 1 June 2026.
+class VirtualTimeSource final : public ITimeSource {
+public:
+    void Advance(double seconds) { elapsed += seconds; }
+    /// Sets the wall clock alone, as a user would.
+    void SetUtcNow(UtcTime now) { start += now - UtcNow(); }
+    void SetUtcOffset(std::chrono::seconds value) { offset = value; }
+
+    double SteadySeconds() const override { return elapsed; }
+    UtcTime UtcNow() const override;
+    std::chrono::seconds UtcOffset(UtcTime) const override { return offset; }
+
+private:
+    std::atomic<double> elapsed = 0.0;
+    UtcTime start = std::chrono::sys_days(std::chrono::year(2026) / 6 / 1) + std::chrono::hours(12);
+    std::chrono::seconds offset{0};
+};
+
+} // namespace Tolva::Engine
