@@ -1,0 +1,120 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/frame/Shot.h"
+#include "engine/render/gl/Painter.h"
+#include "engine/render/gl/Resources.h"
+#include "engine/scene/World.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+namespace Tolva::Engine {
+
+class Renderer::Implementation {
+public:
+    bool Draw(World& world, Redraw redraw) {
+        const Screen& screen = world.GetScreen();
+        const int samples = screen.AntiAliasing() >= 2 ? screen.AntiAliasing() : 0;
+        if (std::exchange(lastSamples, samples) != samples) {
+            redraw = Redraw::Everything;
+        }
+
+        overlay.Clear();
+        for (const Camera* camera : world.Enabled<Camera>().All()) {
+            if (const std::shared_ptr<RenderTexture>& texture = camera->TargetTexture()) {
+                Update(resources.PictureOf(texture), Plan(world, camera, texture->Size()), redraw, 0);
+            }
+        }
+        FillOverlay(world);
+        const bool hasChanged =
+            Update(screenPicture, Plan(world, Camera::Main(world), glm::max(screen.DrawingSize(), 1)), redraw, samples);
+        if (hasChanged) {
+            painter.DropUnused();
+        }
+        resources.DropUnused();
+        return hasChanged;
+    }
+
+    const Gl::Target& ScreenTarget() const {
+        if (!screenPicture.target) {
+            throw std::logic_error("Nothing has been drawn yet");
+        }
+        return *screenPicture.target;
+    }
+
+private:
+    void FillOverlay(World& world) {
+        const auto enabled = world.Enabled<ScreenOverlay>().All();
+        std::vector<ScreenOverlay*> overlays(enabled.begin(), enabled.end());
+        std::ranges::stable_sort(overlays, {}, &ScreenOverlay::SortingOrder);
+        for (ScreenOverlay* layer : overlays) {
+            overlay.SetTexture(nullptr);
+            overlay.SetMaterial(nullptr);
+            overlay.SetClip(std::nullopt);
+            layer->Fill(overlay);
+        }
+    }
+
+    Shot Plan(World& world, const Camera* camera, glm::ivec2 size) {
+        queue.Clear();
+        for (Drawable* drawable : world.Enabled<Drawable>().All()) {
+            if (camera && (camera->LayerMask() & MaskOf(drawable->Object().GetLayer())) != 0) {
+                drawable->Submit(queue, *camera);
+            }
+        }
+        return PlanShot(size, camera, queue, overlay, world.GetScreen().Size(),
+                        [this](const Texture& texture) { return resources.TimesDrawn(texture); });
+    }
+
+    /// Whether the picture has changed.
+    bool Update(Gl::Picture& picture, Shot shot, Redraw redraw, int samples) {
+        const glm::ivec2 size = shot.viewpoint.size;
+        if (!picture.target || picture.target->Size() != size) {
+            picture.target.emplace(size);
+            redraw = Redraw::Everything;
+        }
+        const PixelBox damage =
+            redraw == Redraw::Everything ? PixelBox{{0, 0}, size} : FindDamage(picture.footprints, shot.footprints);
+        if (damage.IsEmpty()) {
+            return false;
+        }
+        painter.Paint(shot, *picture.target, damage, samples);
+        picture.footprints = std::move(shot.footprints);
+        ++picture.timesDrawn;
+        return true;
+    }
+
+    Gl::Resources resources;
+    Gl::Painter painter{resources};
+    Gl::Picture screenPicture;
+    int lastSamples = 0;
+    DrawQueue queue;
+    DrawList overlay;
+};
+
+Renderer::Renderer() : implementation(std::make_unique<Implementation>()) {}
+
+Renderer::~Renderer() = default;
+
+bool Renderer::Draw(World& world, Redraw redraw) {
+    return implementation->Draw(world, redraw);
+}
+
+void Renderer::Present(glm::ivec2 windowPixels) {
+    implementation->ScreenTarget().CopyToWindow(windowPixels);
+}
+
+Bitmap Renderer::ReadPixels() {
+    return implementation->ScreenTarget().ReadPixels();
+}
+
+void Renderer::Finish() {
+    glFinish();
+}
+
+} // namespace Tolva::Engine

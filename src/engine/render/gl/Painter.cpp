@@ -1,0 +1,239 @@
+#include "engine/render/gl/Painter.h"
+
+#include "engine/render/Material.h"
+
+#include <glm/gtc/matrix_inverse.hpp>
+
+#include <algorithm>
+
+namespace Tolva::Engine::Gl {
+namespace {
+
+glm::vec4 ColorOf(const Material& material) {
+    return {material.color.r, material.color.g, material.color.b, material.Opacity()};
+}
+
+const Target& Sized(std::optional<Target>& target, glm::ivec2 size, int samples) {
+    if (!target || target->Size() != size || target->Samples() != samples) {
+        target.emplace(size, samples);
+    }
+    return *target;
+}
+
+/// The band starts wholly to the left of the batch and ends wholly to its right.
+glm::vec4 ShineBand(const BatchDraw& draw) {
+    constexpr glm::vec2 ACROSS{0.91f, 0.41f};
+    const float start = glm::dot(ACROSS, glm::vec2(draw.box.min));
+    const float length = glm::dot(ACROSS, glm::vec2(draw.box.Size()));
+    const float halfWidth = 0.11f * length;
+    const float middle = start - halfWidth + draw.shine * (length + 2 * halfWidth);
+    return glm::vec4(ACROSS, -middle, 0) / halfWidth;
+}
+
+} // namespace
+
+Painter::Painter(Resources& resources) : resources(resources) {
+    glDisable(GL_DITHER);
+    glDepthFunc(GL_LEQUAL);
+    glFrontFace(GL_CW); // Targets are drawn upside down.
+}
+
+void Painter::Paint(const Shot& shot, const Target& target, PixelBox damage, int samples) {
+    const glm::ivec2 size = target.Size();
+    const bool isFiltered = shot.effects.fxaa || shot.effects.ambientOcclusion;
+    const bool isMultisampled = samples > 0 && !shot.opaque.empty();
+    Pass pass{shot, isFiltered || isMultisampled || shot.effects.hardShadows ? PixelBox{{0, 0}, size} : damage};
+
+    if (shot.effects.hardShadows) {
+        used.shadowMap = true;
+        pass.toShadow = (shadowMap ? *shadowMap : shadowMap.emplace()).Draw(shot, programs, resources);
+    }
+    used.beforeEffects |= isFiltered;
+    used.multisampled |= isMultisampled;
+    const Target& unfiltered = isFiltered ? Sized(beforeEffects, size, 0) : target;
+    (isMultisampled ? Sized(multisampled, size, samples) : unfiltered).Bind();
+    PaintCamera(pass, !isMultisampled);
+    if (isMultisampled) {
+        multisampled->ResolveInto(unfiltered);
+    }
+    target.Bind();
+    if (isFiltered) {
+        PaintEffects(shot, unfiltered);
+    }
+    PaintBatches(pass, shot.overlay);
+
+    // A texture that stayed bound could be the next target.
+    Bind(TextureUnit::Main, 0);
+    Bind(TextureUnit::Depth, 0);
+}
+
+void Painter::DropUnused() {
+    if (!std::exchange(used.shadowMap, false)) {
+        shadowMap.reset();
+    }
+    if (!std::exchange(used.multisampled, false)) {
+        multisampled.reset();
+    }
+    if (!std::exchange(used.beforeEffects, false)) {
+        beforeEffects.reset();
+    }
+}
+
+void Painter::PaintCamera(const Pass& pass, bool withOutlines) {
+    const Shot& shot = pass.shot;
+    const Color& clear = shot.clearColor;
+    SetScissor(pass.damage, shot.viewpoint.size);
+    glDepthMask(GL_TRUE);
+    glClearColor(clear.r * clear.a, clear.g * clear.a, clear.b * clear.a, clear.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    PaintBatches(pass, shot.behind);
+
+    SetScissor(pass.damage, shot.viewpoint.size);
+    SetBlending(false);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
+    for (const Part part : {Part::UnderDecal, Part::Rest}) {
+        for (const MeshDraw& draw : shot.opaque) {
+            PaintMesh(pass, draw, part);
+        }
+    }
+
+    glDepthMask(GL_FALSE);
+    for (const MeshDraw& draw : shot.blended) {
+        SetBlending(true, draw.material->blend == BlendMode::Additive);
+        PaintMesh(pass, draw, Part::UnderDecal);
+        PaintMesh(pass, draw, Part::Rest);
+    }
+    if (withOutlines) {
+        PaintOutlines(pass);
+    }
+    PaintBatches(pass, shot.inFront);
+}
+
+void Painter::PaintMesh(const Pass& pass, const MeshDraw& draw, Part part) {
+    const Mesh& mesh = **draw.mesh;
+    const auto decalCount = static_cast<std::size_t>(draw.material->decal ? mesh.DecalIndexCount() : 0);
+    const std::size_t first = part == Part::UnderDecal ? 0 : decalCount;
+    const std::size_t end = part == Part::UnderDecal ? decalCount : mesh.Indices().size();
+    if (end > first && draw.box.Touches(pass.damage)) {
+        UseMaterial(pass, *draw.material, draw.toWorld, part == Part::UnderDecal);
+        resources.GeometryOf(*draw.mesh).Draw(first, end - first);
+    }
+}
+
+void Painter::PaintOutlines(const Pass& pass) {
+    struct Run {
+        const Material* material;
+        std::size_t end;
+    };
+    std::vector<Run> runs;
+    outline.Clear();
+    for (auto draw = pass.shot.opaque.rbegin(); draw != pass.shot.opaque.rend(); ++draw) {
+        if (draw->box.Touches(pass.damage)) {
+            outline.Add(**draw->mesh, draw->toWorld, pass.shot.viewpoint);
+            if (runs.empty() || runs.back().material != draw->material) {
+                runs.push_back({draw->material, 0});
+            }
+            runs.back().end = outline.Indices().size();
+        }
+    }
+    if (outline.Indices().empty()) {
+        return;
+    }
+    SetBlending(true);
+    outlineGeometry.Stream(outline.Vertices(), outline.Indices());
+    std::size_t first = 0;
+    for (const Run& run : runs) {
+        UseMaterial(pass, *run.material, glm::mat4(1), false);
+        outlineGeometry.Draw(first, run.end - first);
+        first = run.end;
+    }
+}
+
+void Painter::UseMaterial(const Pass& pass, const Material& material, const glm::mat4& toWorld, bool withDecal) {
+    const Viewpoint& viewpoint = pass.shot.viewpoint;
+    const bool isLit = material.shader == Shader::Glossy;
+    const bool isCatcher = material.shader == Shader::ShadowCatcher;
+    const bool isShadowed = pass.shot.effects.hardShadows && (isLit || isCatcher);
+    const Program& program = programs.Use(
+        ProgramKind::Mesh, (material.texture ? TEXTURED : 0u) | (isLit ? LIT : 0u) | (withDecal ? DECAL : 0u) |
+                               (isShadowed ? SHADOWED : 0u) | (isCatcher ? CATCHER : 0u));
+    program.Set(Uniform::ToClip, viewpoint.worldToClip * toWorld);
+    program.Set(Uniform::NormalToWorld, glm::inverseTranspose(glm::mat3(toWorld)));
+    program.Set(Uniform::Color, ColorOf(material));
+    if (isLit) {
+        program.Set(Uniform::Light, viewpoint.toLight);
+        program.Set(Uniform::Viewer, viewpoint.toViewer);
+        program.Set(Uniform::Halfway, glm::normalize(viewpoint.toLight + viewpoint.toViewer));
+        program.Set(Uniform::Params, glm::vec4(material.GetFloat("_Gloss", 1), material.GetFloat("_Metal"), 0, 0));
+    }
+    if (isShadowed) {
+        program.Set(Uniform::ToWorld, toWorld);
+        program.Set(Uniform::ToShadow, pass.toShadow);
+    }
+    if (material.texture) {
+        resources.Bind(TextureUnit::Main, material.texture);
+    }
+    if (withDecal) {
+        program.Set(Uniform::DecalColor, material.GetVector("_DecalColor", glm::vec4(1)));
+        resources.Bind(TextureUnit::Decal, material.decal);
+    }
+}
+
+void Painter::PaintBatches(const Pass& pass, std::span<const BatchDraw> draws) {
+    static const Material PLAIN;
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    const DrawList* streamed = nullptr;
+    for (const BatchDraw& draw : draws) {
+        const PixelBox clip = draw.clip.Within(pass.damage);
+        if (!draw.box.Touches(clip)) {
+            continue;
+        }
+        if (std::exchange(streamed, draw.list) != draw.list) {
+            listGeometry.Stream(*draw.list);
+        }
+        const DrawList::State& state = draw.batch->state;
+        const Material& material = state.material ? *state.material : PLAIN;
+        const unsigned effects =
+            (material.shader == Shader::Greyscale ? GREYSCALE : 0u) | (draw.shine > 0 ? SHINE : 0u);
+        // Leaving the tint out only pays for large opaque pictures; elsewhere it would be one more program to compile.
+        const bool isCopy = draw.isOpaque && !draw.isTinted && effects == 0;
+        const Program& program =
+            programs.Use(ProgramKind::List, (state.texture ? TEXTURED : 0u) | (isCopy ? 0u : TINTED) | effects);
+        program.Set(Uniform::ToClip, draw.toClip);
+        program.Set(Uniform::Color, ColorOf(material));
+        if (draw.shine > 0) {
+            program.Set(Uniform::Params, ShineBand(draw));
+        }
+        if (state.texture) {
+            resources.Bind(TextureUnit::Main, state.texture);
+        }
+        SetBlending(!draw.isOpaque, material.blend == BlendMode::Additive);
+        SetEnabled(GL_DEPTH_TEST, draw.isDepthTested);
+        SetScissor(clip, pass.shot.viewpoint.size);
+        listGeometry.Draw(draw.batch->firstIndex, draw.batch->indexCount);
+    }
+}
+
+void Painter::PaintEffects(const Shot& shot, const Target& source) {
+    const Viewpoint& viewpoint = shot.viewpoint;
+    const Program& program = programs.Use(ProgramKind::Post, (shot.effects.fxaa ? FXAA : 0u) |
+                                                                 (shot.effects.ambientOcclusion ? OCCLUSION : 0u));
+    // The fitted depth range is narrow, so depth is taken to be linear in it.
+    const float distance = viewpoint.isOrthographic ? 1 : (viewpoint.nearDistance + viewpoint.farDistance) / 2;
+    program.Set(Uniform::Params,
+                glm::vec4(1.0f / glm::vec2(source.Size()), viewpoint.farDistance - viewpoint.nearDistance,
+                          1 / (viewpoint.pixelSize * distance)));
+    Bind(TextureUnit::Main, source.ColorTexture());
+    Bind(TextureUnit::Depth, source.DepthTexture());
+    SetBlending(false);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(noGeometry);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+} // namespace Tolva::Engine::Gl
