@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace Tolva::Analytics {
+
+enum class ParameterType { String = 0, Long = 1, Double = 2 };
+
+/// One named value of an event. A number also carries its text, for the services that take only text.
+struct AnalyticParameter {
+    AnalyticParameter(std::string_view name, std::string_view text);
+    AnalyticParameter(std::string_view name, std::int64_t value);
+    AnalyticParameter(std::string_view name, int value) : AnalyticParameter(name, std::int64_t{value}) {}
+    /// The text has up to 15 significant digits, and the decimal mark of the current locale.
+    AnalyticParameter(std::string_view name, double value);
+
+    bool operator==(const AnalyticParameter&) const = default;
+
+    ParameterType type;
+    std::string name;
+    std::string stringValue;
+    std::int64_t longValue = 0;
+    double doubleValue = 0.0;
+};
+
+} // namespace Tolva::Analytics
