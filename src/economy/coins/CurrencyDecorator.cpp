@@ -1,0 +1,36 @@
+#include "economy/coins/CurrencyDecorator.h"
+
+#include "contracts/core/IPrefsPersistence.h"
+#include "core/logging/DevLog.h"
+#include "economy/DamagedText.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace Tolva::Economy {
+namespace {
+
+double LoadBalance(Core::IPrefsPersistence& persistence, const std::string& key) {
+    try {
+        const double balance = persistence.LoadDouble(key, 0);
+        if (!std::isfinite(balance) || balance < 0) {
+            throw std::out_of_range(fmt::format("The stored balance \"{}\" cannot be {}", key, balance));
+        }
+        return balance;
+    } catch (const std::exception& error) {
+        Core::DevLog::LogException(error);
+        KeepDamagedText(persistence, key);
+        return 0;
+    }
+}
+
+} // namespace
+
+CurrencyDecorator::CurrencyDecorator(const std::string& code, Core::IPrefsPersistence& persistence)
+    : BasicCurrency(code, LoadBalance(persistence, code)),
+      saving(OnNewAmount().Subscribe(
+          [&persistence](const std::string& key, double amount, double) { persistence.Save(key, amount); })) {}
+
+} // namespace Tolva::Economy
