@@ -1,5 +1,6 @@
 #include "engine/runtime/TimeSource.h"
 
+#include <cstdlib>
 #include <ctime>
 
 namespace Tolva::Engine {
@@ -18,6 +19,11 @@ seconds SystemTimeSource::UtcOffset(UtcTime at) const {
     const std::time_t time = floor<seconds>(at).time_since_epoch().count();
     std::tm local{};
     return seconds(localtime_r(&time, &local) != nullptr ? local.tm_gmtoff : 0);
+}
+
+void UseTimeZone(const std::string& name) {
+    setenv("TZ", name.c_str(), 1);
+    tzset();
 }
 
 UtcTime VirtualTimeSource::UtcNow() const {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <string>
 
 namespace Tolva::Engine {
 
@@ -27,6 +28,9 @@ public:
     UtcTime UtcNow() const override;
     std::chrono::seconds UtcOffset(UtcTime at) const override;
 };
+
+/// Sets the zone of every SystemTimeSource, by its name in the time zone database. Call it before any thread starts.
+void UseTimeZone(const std::string& name);
 
 /// Time that passes only when told to, for the driver and for tests. It starts at noon UTC on 1 June 2026.
 class VirtualTimeSource final : public ITimeSource {

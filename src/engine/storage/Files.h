@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Tolva::Engine {
+
+/// The whole of a regular file, or nothing when there is none or it cannot be read.
+std::optional<std::string> TryReadFile(const std::filesystem::path& path);
+
+/// The same for a file that must be there; throws std::runtime_error.
+std::string ReadFile(const std::filesystem::path& path);
+
+/// Replaces a file, which only its owner may read, so that a kill leaves either the old one or the whole new one.
+/// Throws std::system_error.
+void WriteFileAtomically(const std::filesystem::path& path, std::string_view content);
+
+/// Makes a directory, if need be, that only its owner may enter. Throws std::runtime_error when it is not writable.
+void MakePrivateDirectory(const std::filesystem::path& path);
+
+/// Owns a POSIX file descriptor.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int descriptor = -1) : descriptor(descriptor) {}
+    FileDescriptor(FileDescriptor&& other) noexcept;
+    FileDescriptor& operator=(FileDescriptor&& other) noexcept;
+    ~FileDescriptor();
+
+    int Get() const { return descriptor; }
+    explicit operator bool() const { return descriptor >= 0; }
+
+private:
+    int descriptor;
+};
+
+} // namespace Tolva::Engine

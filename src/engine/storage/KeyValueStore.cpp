@@ -1,0 +1,226 @@
+#include "engine/storage/KeyValueStore.h"
+
+#include "engine/runtime/ErrorLog.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <utility>
+
+namespace Tolva::Engine {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The file is not a store that we could have written, as opposed to one that we cannot reach just now.
+struct DamagedFile : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+std::string TextAt(const Statement& row, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row.get(), column));
+    return {text != nullptr ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(row.get(), column))};
+}
+
+/// Renames the file and its journals to the first free name, and returns that.
+fs::path MoveAside(const fs::path& file) {
+    std::string target = file.string() + ".damaged";
+    for (int number = 2; fs::exists(target); ++number) {
+        target = fmt::format("{}.damaged-{}", file.string(), number);
+    }
+    for (const char* suffix : {"-wal", "-shm", ""}) {
+        if (fs::exists(file.string() + suffix)) {
+            fs::rename(file.string() + suffix, target + suffix);
+        }
+    }
+    return target;
+}
+
+} // namespace
+
+class KeyValueStore::Database {
+public:
+    explicit Database(const fs::path& file) {
+        sqlite3* opened = nullptr;
+        const int status = sqlite3_open(file.c_str(), &opened);
+        connection.reset(opened);
+        Check(status);
+        sqlite3_busy_timeout(opened, 250);
+        Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
+                "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+        const Statement check = Prepare("PRAGMA quick_check(1)");
+        if (Step(check) && TextAt(check, 0) != "ok") {
+            throw DamagedFile("it fails the integrity check");
+        }
+    }
+
+    std::map<std::string, Value, std::less<>> ReadAll() {
+        std::map<std::string, Value, std::less<>> rows;
+        for (const Statement row = Prepare("SELECT key, value FROM prefs"); Step(row);) {
+            rows[TextAt(row, 0)] = ValueOf(row);
+        }
+        return rows;
+    }
+
+    /// Without a value, deletes the key.
+    void Write(const std::string& key, const Value* value) {
+        const Statement statement =
+            Prepare(value != nullptr ? "INSERT OR REPLACE INTO prefs VALUES(?, ?)" : "DELETE FROM prefs WHERE key = ?");
+        Check(sqlite3_bind_text64(statement.get(), 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8));
+        if (const auto* whole = std::get_if<int>(value)) {
+            Check(sqlite3_bind_int(statement.get(), 2, *whole));
+        } else if (const auto* real = std::get_if<float>(value)) {
+            Check(sqlite3_bind_double(statement.get(), 2, *real));
+        } else if (const auto* text = std::get_if<std::string>(value)) {
+            Check(sqlite3_bind_text64(statement.get(), 2, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8));
+        }
+        Step(statement);
+    }
+
+    void Execute(const char* sql) { Check(sqlite3_exec(connection.get(), sql, nullptr, nullptr, nullptr)); }
+
+    /// It is no error when SQLite has already rolled back by itself.
+    void RollBack() { sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr); }
+
+private:
+    static Value ValueOf(const Statement& row) {
+        switch (sqlite3_column_type(row.get(), 1)) {
+        case SQLITE_INTEGER: {
+            const sqlite3_int64 whole = sqlite3_column_int64(row.get(), 1);
+            return std::in_range<int>(whole) ? Value(static_cast<int>(whole)) : Value();
+        }
+        case SQLITE_FLOAT: {
+            const double real = sqlite3_column_double(row.get(), 1);
+            return std::abs(real) <= std::numeric_limits<float>::max() ? Value(static_cast<float>(real)) : Value();
+        }
+        case SQLITE_TEXT:
+            return TextAt(row, 1);
+        default:
+            return {};
+        }
+    }
+
+    Statement Prepare(const char* sql) {
+        sqlite3_stmt* statement = nullptr;
+        Check(sqlite3_prepare_v2(connection.get(), sql, -1, &statement, nullptr));
+        return {statement, sqlite3_finalize};
+    }
+
+    bool Step(const Statement& statement) {
+        const int status = sqlite3_step(statement.get());
+        Check(status);
+        return status == SQLITE_ROW;
+    }
+
+    void Check(int status) const {
+        // Our statements are fixed, so a plain error means that the table is not ours.
+        if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR) {
+            throw DamagedFile(sqlite3_errmsg(connection.get()));
+        }
+        if (status != SQLITE_OK && status != SQLITE_ROW && status != SQLITE_DONE) {
+            throw std::runtime_error(fmt::format("the preferences store: {}", sqlite3_errmsg(connection.get())));
+        }
+    }
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection{nullptr, sqlite3_close};
+};
+
+KeyValueStore::Batch::~Batch() {
+    --store.batches;
+    store.Flush();
+}
+
+KeyValueStore::KeyValueStore(const fs::path& file) {
+    try {
+        Open(file);
+    } catch (const DamagedFile& damage) {
+        database.reset();
+        ErrorLog::Warning(fmt::format("{} is damaged ({}); it is kept as {}, and the game starts afresh", file.string(),
+                                      damage.what(), MoveAside(file).filename().string()));
+        Open(file);
+    }
+}
+
+KeyValueStore::~KeyValueStore() {
+    Flush();
+}
+
+template <typename T>
+const T* KeyValueStore::Find(std::string_view key) const {
+    const auto found = values.find(key);
+    return found != values.end() ? std::get_if<T>(&found->second) : nullptr;
+}
+
+int KeyValueStore::GetInt(std::string_view key, int defaultValue) const {
+    const auto* value = Find<int>(key);
+    return value != nullptr ? *value : defaultValue;
+}
+
+float KeyValueStore::GetFloat(std::string_view key, float defaultValue) const {
+    const auto* value = Find<float>(key);
+    return value != nullptr ? *value : defaultValue;
+}
+
+std::string KeyValueStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    const auto* value = Find<std::string>(key);
+    return value != nullptr ? *value : std::string(defaultValue);
+}
+
+void KeyValueStore::DeleteKey(std::string_view key) {
+    if (const auto found = values.find(key); found != values.end()) {
+        unsaved.insert(found->first);
+        values.erase(found);
+    }
+}
+
+void KeyValueStore::DeleteAll() {
+    for (const auto& [key, value] : std::exchange(values, {})) {
+        unsaved.insert(key);
+    }
+}
+
+void KeyValueStore::Flush() {
+    if (batches > 0 || unsaved.empty()) {
+        return;
+    }
+    try {
+        Commit();
+        failing = false;
+    } catch (const std::runtime_error& error) {
+        database->RollBack();
+        if (!std::exchange(failing, true)) {
+            ErrorLog::Error(fmt::format("progress cannot be saved just now: {}", error.what()));
+        }
+    }
+}
+
+void KeyValueStore::Set(std::string_view key, Value value) {
+    const auto [entry, isNew] = values.try_emplace(std::string(key));
+    if (isNew || entry->second != value) {
+        entry->second = std::move(value);
+        unsaved.insert(entry->first);
+    }
+}
+
+void KeyValueStore::Open(const fs::path& file) {
+    database = std::make_unique<Database>(file);
+    values = database->ReadAll();
+}
+
+void KeyValueStore::Commit() {
+    database->Execute("BEGIN IMMEDIATE");
+    for (const std::string& key : unsaved) {
+        const auto found = values.find(key);
+        database->Write(key, found != values.end() ? &found->second : nullptr);
+    }
+    database->Execute("COMMIT");
+    unsaved.clear();
+}
+
+} // namespace Tolva::Engine

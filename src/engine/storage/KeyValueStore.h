@@ -1,0 +1,71 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace Tolva::Engine {
+
+/// The preferences store: an int, a float or a text under each key, in one SQLite file. Main thread only.
+///
+/// Reads come from memory, and a key read as another type than it holds gives the default. Writes reach the disk at
+/// the next Flush, all in one commit. A commit that fails goes to the error log and leaves the file as it was; its
+/// writes stay in memory and are tried again with the next one.
+class KeyValueStore {
+public:
+    /// Holds every Flush back while it lives, so that the writes made meanwhile are stored all together or not at all.
+    class [[nodiscard]] Batch {
+    public:
+        explicit Batch(KeyValueStore& store) : store(store) { ++store.batches; }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+        ~Batch();
+
+    private:
+        KeyValueStore& store;
+    };
+
+    /// A damaged file is moved aside, with a warning in the error log, and the store starts empty.
+    /// Throws std::runtime_error when the file cannot be opened for any other reason.
+    explicit KeyValueStore(const std::filesystem::path& file);
+    KeyValueStore(const KeyValueStore&) = delete;
+    KeyValueStore& operator=(const KeyValueStore&) = delete;
+    ~KeyValueStore();
+
+    bool HasKey(std::string_view key) const { return values.contains(key); }
+    int GetInt(std::string_view key, int defaultValue = 0) const;
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+
+    void SetInt(std::string_view key, int value) { Set(key, value); }
+    void SetFloat(std::string_view key, float value) { Set(key, value); }
+    void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    /// When this returns outside a Batch, the writes so far survive a kill or a power cut.
+    void Flush();
+
+private:
+    /// Empty for what another program may have stored: a null, a blob or a number too large.
+    using Value = std::variant<std::monostate, int, float, std::string>;
+    class Database;
+
+    template <typename T>
+    const T* Find(std::string_view key) const;
+    void Set(std::string_view key, Value value);
+    void Open(const std::filesystem::path& file);
+    void Commit();
+
+    std::unique_ptr<Database> database;
+    std::map<std::string, Value, std::less<>> values;
+    std::set<std::string> unsaved;
+    int batches = 0;
+    bool failing = false;
+};
+
+} // namespace Tolva::Engine
