@@ -1,9 +1,9 @@
 #pragma once
 
-#include <memory>
+#include <optional>
 
 namespace Tolva::Engine {
-class AudioClip;
+struct AudioClip;
 }
 
 namespace Tolva::Device {
@@ -16,8 +16,8 @@ public:
     virtual bool IsEnabled() const = 0;
     virtual void SetIsEnabled(bool value) = 0;
 
-    /// Changes the piece; null leaves silence. The piece that is already set is left as it is.
-    virtual void Play(std::shared_ptr<const Engine::AudioClip> clip) = 0;
+    /// Changes the piece; none leaves silence. The piece that is already set is left as it is.
+    virtual void Play(const std::optional<Engine::AudioClip>& clip) = 0;
 };
 
 } // namespace Tolva::Device

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <memory>
-
 namespace Tolva::Engine {
-class AudioClip;
+struct AudioClip;
 }
 
 namespace Tolva::Device {
@@ -31,7 +29,7 @@ public:
     virtual void Play(Sound sound) = 0;
     /// The landing of a ring at that position of its column, from the bottom. Silent beyond the scale's notes.
     virtual void PlayItemDown(int index) = 0;
-    virtual void PlayBackground(std::shared_ptr<const Engine::AudioClip> clip) = 0;
+    virtual void PlayBackground(const Engine::AudioClip& clip) = 0;
 };
 
 } // namespace Tolva::Device
