@@ -11,6 +11,7 @@
 #include "engine/scene/World.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/kit/Theme.h"
 
 #include <cstdint>
 #include <string>
@@ -45,6 +46,7 @@ struct Host {
     const std::string deviceUniqueIdentifier;
     Assets assets;
     Localization localization;
+    Theme theme{assets, localization};
     Runtime runtime;
     const Clock& clock = runtime.GetClock();
     Lifecycle& lifecycle = runtime.GetLifecycle();
