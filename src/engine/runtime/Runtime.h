@@ -53,6 +53,7 @@ public:
     SeedSource& Seeds() { return seeds; }
     const MainThreadDispatcher& Dispatcher() const { return dispatcher; }
     WorkerPool& Workers() { return *workers; }
+    bool IsLockstep() const { return workerMode == WorkerMode::Lockstep; }
 
 private:
     Clock clock;
