@@ -31,6 +31,14 @@ Sprite::Sprite(std::shared_ptr<const Texture> texture) {
 
 Sprite::Sprite(Svg art) : art(std::make_shared<const Svg>(std::move(art))) {}
 
+std::shared_ptr<Sprite> Sprite::Load(const std::filesystem::path& file) {
+    if (file.extension() == ".svg") {
+        return std::make_shared<Sprite>(Svg::Load(file));
+    }
+    return std::make_shared<Sprite>(
+        std::make_shared<const Texture>(Bitmap::LoadPng(file), Sampling{TextureFilter::Mipmapped}));
+}
+
 glm::vec2 Sprite::Size() const {
     return art ? art->Size() : glm::vec2(textures.front()->Size());
 }

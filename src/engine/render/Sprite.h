@@ -3,8 +3,8 @@
 #include "engine/render/Svg.h"
 #include "engine/render/Texture.h"
 
+#include <filesystem>
 #include <memory>
-#include <optional>
 #include <vector>
 
 namespace Tolva::Engine {
@@ -15,6 +15,8 @@ class Sprite {
 public:
     explicit Sprite(std::shared_ptr<const Texture> texture);
     explicit Sprite(Svg art);
+    /// Reads an SVG, or a PNG that may be shown at any smaller size.
+    static std::shared_ptr<Sprite> Load(const std::filesystem::path& file);
 
     /// In pixels, or in the art's own units.
     glm::vec2 Size() const;

@@ -8,7 +8,7 @@ struct Material;
 } // namespace Tolva::Engine
 
 /// The shapes of the board that no skin changes, sized for the shipped column settings. Each stands on its origin.
-/// They are built on first use and shared for as long as anything shows them.
+/// They are constants, built on first use.
 namespace Tolva::Gameplay::BoardMeshes {
 
 std::shared_ptr<const Engine::Mesh> StickBase();
