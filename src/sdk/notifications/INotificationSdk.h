@@ -17,6 +17,8 @@ struct NotificationChannel {
     std::string name;
     std::string description;
     int importance = 0;
+
+    bool operator==(const NotificationChannel&) const = default;
 };
 
 struct Notification {

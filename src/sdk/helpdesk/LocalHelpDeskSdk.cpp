@@ -1,0 +1,91 @@
+#include "sdk/helpdesk/LocalHelpDeskSdk.h"
+
+#include "engine/platform/SettingsSection.h"
+#include "engine/runtime/IsoTime.h"
+#include "engine/runtime/Json.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/runtime/Waits.h"
+#include "engine/scene/World.h"
+#include "engine/storage/Files.h"
+#include "sdk/ScopedOverlay.h"
+#include "sdk/helpdesk/SupportScreen.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace Tolva::Sdk {
+namespace {
+
+std::filesystem::path WriteNewTicket(const std::filesystem::path& directory, const std::string& text) {
+    Engine::MakePrivateDirectory(directory);
+    for (int number = 1;; ++number) {
+        std::filesystem::path file = directory / fmt::format("ticket-{}.json", number);
+        if (!std::filesystem::exists(file)) {
+            Engine::WriteFileAtomically(file, text + '\n');
+            return file;
+        }
+    }
+}
+
+} // namespace
+
+void HelpDeskSettings::Read(Engine::SettingsSection& section) {
+    section.Read("latency", latency);
+    section.Read("fails", fails);
+}
+
+LocalHelpDeskSdk::LocalHelpDeskSdk(Engine::World& world, const std::filesystem::path& dataDirectory,
+                                   const HelpDeskSettings& settings)
+    : world(world), ticketsDirectory(std::filesystem::absolute(dataDirectory / "tickets")), settings(settings) {}
+
+void LocalHelpDeskSdk::AddInvisibleCustomField(std::int64_t id, std::optional<std::string> value) {
+    if (const auto known = std::ranges::find(fields, id, &Field::id); known != fields.end()) {
+        known->value = std::move(value);
+    } else {
+        fields.push_back({id, std::move(value)});
+    }
+}
+
+void LocalHelpDeskSdk::OpenSupport(std::string text) {
+    if (!isOpen) {
+        tasks.Start(RunScreen(std::move(text)));
+    }
+}
+
+Engine::Task<> LocalHelpDeskSdk::RunScreen(std::string text) {
+    const ScopedOverlay overlay(world, "Support");
+    SupportScreen& screen = SupportScreen::Instantiate(overlay.Root());
+    screen.Construct([this](std::string message) { return SaveTicket(std::move(message)); }, text);
+    screen.Object().SetActive(true);
+    isOpen = true;
+    auto closed = Engine::WaitFor(screen.CloseRequested());
+    co_await closed;
+    isOpen = false;
+}
+
+Engine::Task<std::filesystem::path> LocalHelpDeskSdk::SaveTicket(std::string message) {
+    co_await Engine::Delay(settings.latency, Engine::TimeKind::Real);
+    if (settings.fails) {
+        throw std::runtime_error("the help desk is set to fail");
+    }
+    auto written = Engine::RunOnWorker(
+        [directory = ticketsDirectory, text = TicketText(message)] { return WriteNewTicket(directory, text); });
+    co_return co_await written;
+}
+
+std::string LocalHelpDeskSdk::TicketText(const std::string& message) const {
+    using Engine::Json;
+    Json customFields = Json::array();
+    for (const Field& field : fields) {
+        customFields.push_back({{"id", field.id}, {"value", field.value ? Json(*field.value) : Json()}});
+    }
+    return Engine::ToText(
+        {{"created", Engine::FormatIsoTime(world.GetRuntime().GetClock().UtcNow())},
+         {"account", {{"url", account.url}, {"app_id", account.appId}, {"client_id", account.clientId}}},
+         {"message", message},
+         {"custom_fields", customFields}});
+}
+
+} // namespace Tolva::Sdk

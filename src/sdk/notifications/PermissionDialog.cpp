@@ -1,0 +1,41 @@
+#include "sdk/notifications/PermissionDialog.h"
+
+#include "engine/ui/kit/Kit.h"
+#include "sdk/ScopedOverlay.h"
+
+namespace Tolva::Sdk {
+
+using namespace Engine;
+using namespace Engine::Kit;
+
+namespace {
+
+/// The system's own dialogs come over those of any service.
+constexpr int LAYER = 50;
+
+struct Answers {
+    Button& allow;
+    Button& deny;
+};
+
+Answers Build(SceneObject& root) {
+    RectTransform& panel = AddDialog(root, {}).panel;
+    AddIcon(panel, "bell", Sized(150, 150), ColorsOf(Tone::Violet).bottom);
+    AddLabel(panel, "question", AUTO, Tr("notifications.permission.question"), Paragraph(56));
+    return {
+        AddButton(panel, "notifications-allow", WIDE_BUTTON, Tone::Green, Tr("notifications.permission.allow")).button,
+        AddButton(panel, "notifications-deny", WIDE_BUTTON, Tone::Blue, Tr("notifications.permission.deny")).button};
+}
+
+} // namespace
+
+Task<bool> ShowPermissionDialog(World& world) {
+    const ScopedOverlay overlay(world, "NotificationPermission", LAYER);
+    const Answers answers = Build(overlay.Root());
+    const CompletionSource<bool> isAllowed;
+    const Subscription allow = answers.allow.Clicked().Subscribe([isAllowed] { isAllowed.SetResult(true); });
+    const Subscription deny = answers.deny.Clicked().Subscribe([isAllowed] { isAllowed.SetResult(false); });
+    co_return co_await isAllowed.Wait();
+}
+
+} // namespace Tolva::Sdk
