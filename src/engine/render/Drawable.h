@@ -39,12 +39,17 @@ public:
     void Add(const ListEntry& entry) { lists.push_back(entry); }
     void Clear();
 
+    /// True for a frame that must be complete, such as a screenshot: nothing may be left to a worker for later.
+    bool MayStall() const { return mayStall; }
+    void SetMayStall(bool value) { mayStall = value; }
+
     const std::vector<MeshEntry>& Meshes() const { return meshes; }
     const std::vector<ListEntry>& Lists() const { return lists; }
 
 private:
     std::vector<MeshEntry> meshes;
     std::vector<ListEntry> lists;
+    bool mayStall = false;
 };
 
 /// A component that cameras see while it is enabled and its object's layer is in their mask.

@@ -19,6 +19,7 @@ class Renderer::Implementation {
 public:
     bool Draw(World& world, Redraw redraw) {
         const Screen& screen = world.GetScreen();
+        queue.SetMayStall(redraw == Redraw::Everything);
         const int samples = screen.AntiAliasing() >= 2 ? screen.AntiAliasing() : 0;
         if (std::exchange(lastSamples, samples) != samples) {
             redraw = Redraw::Everything;

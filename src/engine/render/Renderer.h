@@ -15,7 +15,11 @@ class World;
 /// Multisampling follows the screen too; without it, the outlines of meshes are smoothed by cheaper means.
 class Renderer {
 public:
-    enum class Redraw { WhatChanged, Everything };
+    enum class Redraw {
+        WhatChanged,
+        /// For screenshots and measurements. It also waits for art that would otherwise be ready a few frames later.
+        Everything,
+    };
 
     Renderer();
     ~Renderer();

@@ -1,0 +1,94 @@
+#include "gameplay/board/ground/BackgroundView.h"
+
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Svg.h"
+#include "engine/render/Texture.h"
+#include "engine/runtime/Waits.h"
+#include "engine/scene/World.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+
+namespace Tolva::Gameplay {
+namespace {
+
+constexpr int BEHIND_EVERYTHING = -100;
+
+float PixelsPerUnit(const BackgroundTemplate& background, glm::vec2 pixels) {
+    const glm::vec2 scale = pixels / background.picture->Size();
+    return std::max(scale.x, scale.y);
+}
+
+/// In the picture's units, from its top left.
+Engine::Box2 VisiblePart(const BackgroundTemplate& background, glm::vec2 pixels) {
+    const glm::vec2 size = pixels / PixelsPerUnit(background, pixels);
+    const glm::vec2 origin((background.picture->Size().x - size.x) / 2, 0);
+    return {origin, origin + size};
+}
+
+} // namespace
+
+void BackgroundView::Submit(Engine::DrawQueue& queue, const Engine::Camera& camera) {
+    const glm::ivec2 size = glm::max(GetWorld().GetScreen().DrawingSize(), 1);
+    if (raster.size != size && queue.MayStall()) {
+        raster = Rasterise(*background, size);
+    } else if (raster.size != size && !isRasterising) {
+        Tasks().Start(RasteriseOnWorker(size));
+    }
+
+    const glm::vec2 screenSize = camera.PixelSize();
+    list.Clear();
+    if (raster.size == size) {
+        list.SetTexture(raster.picture);
+        list.AddRect({{0, 0}, screenSize}, {});
+    } else {
+        const Engine::Box2 part = VisiblePart(*background, screenSize);
+        const glm::vec2 whole = background->picture->Size();
+        list.SetTexture(background->sketch);
+        list.AddRect({{0, 0}, screenSize}, {}, {part.min / whole, part.max / whole});
+    }
+    AddParts(screenSize);
+    queue.Add(Engine::DrawQueue::ListEntry{.list = &list, .sortingOrder = BEHIND_EVERYTHING, .isInPixels = true});
+}
+
+void BackgroundView::AddParts(glm::vec2 screenSize) {
+    const glm::mat4 toPixels = glm::scale(glm::translate(glm::mat4(1), {screenSize.x / 2, screenSize.y, 0}),
+                                          glm::vec3(PixelsPerUnit(*background, screenSize))) *
+                               glm::inverse(GetTransform().LocalToWorld());
+    for (std::size_t i = 0; i < raster.parts.size(); ++i) {
+        const BackgroundTemplate::Part& part = background->parts[i];
+        const glm::mat4 boneToPixels = toPixels * bones.at(i)->LocalToWorld();
+        const auto corner = [&](float x, float y) {
+            return glm::vec3(boneToPixels * glm::vec4(part.offset + part.size * glm::vec2(x, y) / 2.0f, 0, 1));
+        };
+        list.SetTexture(raster.parts[i]);
+        list.AddQuad({corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1)}, {});
+    }
+}
+
+BackgroundView::Raster BackgroundView::Rasterise(const BackgroundTemplate& background, glm::ivec2 size) {
+    const Engine::Box2 part = VisiblePart(background, size);
+    Engine::Bitmap pixels = background.picture->Rasterise(size, part.min, part.max - part.min);
+    // Rounding can leave a border pixel a shade short of opaque, and the whole picture would then be blended.
+    for (Engine::Color32& pixel : pixels.Pixels()) {
+        pixel.a = 255;
+    }
+    Raster raster{size, std::make_shared<const Engine::Texture>(std::move(pixels),
+                                                                Engine::Sampling{Engine::TextureFilter::Nearest})};
+    for (const BackgroundTemplate::Part& moving : background.parts) {
+        const glm::ivec2 partPixels(glm::ceil(moving.size * PixelsPerUnit(background, size)));
+        raster.parts.push_back(std::make_shared<const Engine::Texture>(moving.image->Rasterise(partPixels)));
+    }
+    return raster;
+}
+
+Engine::Task<> BackgroundView::RasteriseOnWorker(glm::ivec2 size) {
+    isRasterising = true; // It stays set after a failure, which would only come again.
+    auto work = Engine::RunOnWorker([background = background, size] { return Rasterise(*background, size); });
+    raster = co_await work;
+    isRasterising = false;
+}
+
+} // namespace Tolva::Gameplay
