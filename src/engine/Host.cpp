@@ -31,6 +31,7 @@ Host::Host(ApplicationInfo info, AssetFiles files, const Machine& machine)
       store(StoreFileIn(application.dataDirectory)), deviceUniqueIdentifier(InstallIdentifier(store)),
       assets(std::move(files)), localization(assets, system.Facts().locale),
       runtime(machine.time, machine.seed, machine.workerMode), screen(machine.screenSize) {
+    screen.SetRefreshRate(machine.refreshRate);
     lifecycle.SetInternetReachable(system.IsInternetReachable());
     subscriptions += lifecycle.PauseChanged().Subscribe([this](bool paused) { audio.SetSuspended(paused); });
     subscriptions += lifecycle.FocusChanged().Subscribe([this](bool focused) {

@@ -26,6 +26,7 @@ struct Machine {
     std::uint64_t seed;
     Runtime::WorkerMode workerMode;
     glm::ivec2 screenSize;
+    int refreshRate = 60;
 };
 
 /// The whole engine of one launch, but for the window. Only installers see it; they hand each service its parts.

@@ -1,0 +1,32 @@
+#include "app/Settings.h"
+
+#include "app/Identity.h"
+#include "engine/platform/DesktopSystem.h"
+#include "engine/platform/SettingsSection.h"
+#include "engine/runtime/Json.h"
+#include "engine/storage/Files.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+namespace Tolva::App {
+
+void Settings::Read(Engine::SettingsSection& section) {
+    section.Read("device", device);
+}
+
+Settings Settings::Load(const std::optional<std::filesystem::path>& file) {
+    const std::filesystem::path path = file ? *file : Engine::Xdg::ConfigHome() / Identity::FOLDER / "settings.json";
+    if (std::error_code error; !file && !std::filesystem::exists(path, error)) {
+        return {};
+    }
+    const std::string text = Engine::ReadFile(path);
+    try {
+        return Engine::SettingsSection::Parse<Settings>(Engine::ParseJson(text));
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(fmt::format("{}: {}", path.string(), error.what()));
+    }
+}
+
+} // namespace Tolva::App

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/installers/ProjectInstaller.h"
+
+namespace Tolva::App {
+
+/// The "gameplay" scene: the levels, the board and the services that live as long as they do.
+/// The scene's objects are destroyed before any member is.
+class GameInstaller final : public Engine::ISceneInstaller {
+public:
+    GameInstaller(ProjectInstaller& project, Engine::SceneObject& root);
+    ~GameInstaller() override;
+
+    void Start() override;
+
+    ProjectInstaller& project;
+    Engine::Host& host = project.host;
+    Engine::SceneObject& root;
+    /// The board's objects go under this.
+    Engine::SceneObject& gameplay = root.CreateChild("gameplay");
+
+    // Rendering
+
+    // Camera
+
+    // Field layouts
+
+    // Levels
+
+    // Level flow
+
+    // Services
+
+    // Rings and columns
+
+    // Ground and skin preview
+
+    // Game view and input
+
+    // Pushes
+
+private:
+    Engine::Subscriptions subscriptions;
+};
+
+} // namespace Tolva::App

@@ -1,0 +1,64 @@
+#include "app/installers/ProjectInstaller.h"
+
+#include "app/states/BootState.h"
+#include "app/states/LoadGameState.h"
+#include "app/states/MigrationState.h"
+#include "app/states/PreloadGameDataState.h"
+#include "contracts/gameplay/DebugSignals.h"
+
+namespace Tolva::App {
+
+ProjectInstaller::ProjectInstaller(Engine::Host& host, const Settings& settings, const LaunchOptions& options)
+    : host(host), settings(settings), options(options) {
+    DeclareSignals();
+    BindStates();
+    gameStateMachine.Initialize();
+}
+
+ProjectInstaller::~ProjectInstaller() = default;
+
+void ProjectInstaller::Start() {
+    gameStateMachine.Enter<BootState>();
+}
+
+void ProjectInstaller::ShowSplash(Engine::SceneObject&) {
+    splashFinished.Raise(); // PENDING the splash
+}
+
+std::vector<std::string> ProjectInstaller::DefaultSkinIds() {
+    return {std::string(Core::Constants::DEFAULT_SKIN_RINGS_ID), std::string(Core::Constants::DEFAULT_SKIN_STICK_ID),
+            std::string(Core::Constants::DEFAULT_SKIN_BACKGROUND_ID)};
+}
+
+void ProjectInstaller::DeclareSignals() {
+    signals.Declare<Gameplay::DebugLevelCompleteSignal>();
+    signals.Declare<Gameplay::DebugSkipTutorialSignal>();
+    signals.Declare<Gameplay::DebugPass100LevelsSignal>();
+    signals.Declare<Gameplay::DebugMoveToLevelSignal>();
+    signals.Declare<Gameplay::DebugBack20LevelsSignal>();
+}
+
+void ProjectInstaller::BindStates() {
+    gameStatesFactory.Bind<BootState>([this] {
+        const BootState::Services services{
+            .appVersionMigration = appVersionMigration,
+            .gameStateMachine = gameStateMachine,
+            .splashFinished = splashFinished,
+        };
+        return std::make_unique<BootState>(host, services);
+    });
+    gameStatesFactory.Bind<PreloadGameDataState>([this] {
+        const std::vector<Gameplay::ISkinsProviderConfigurator*> skinProviders{};
+        return std::make_unique<PreloadGameDataState>(gameStateMachine, storage, inventory, skinProviders,
+                                                      crashReporting);
+    });
+    gameStatesFactory.Bind<MigrationState>([this] {
+        const std::vector<Core::IMigration*> migrations{&undoInitialCountMigration, &levelsCompletedStatsMigration};
+        return std::make_unique<MigrationState>(gameStateMachine, migrations, crashReporting);
+    });
+    gameStatesFactory.Bind<LoadGameState>(
+        [this] { return std::make_unique<LoadGameState>(gameStateMachine, host.scenes); });
+    gameStatesFactory.Bind<GameLoopState>([] { return std::make_unique<GameLoopState>(); });
+}
+
+} // namespace Tolva::App

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "app/LaunchOptions.h"
+#include "app/Settings.h"
+#include "app/pending/PendingCrashReporting.h"
+#include "app/states/GameStateMachine.h"
+#include "app/states/GameStatesFactory.h"
+#include "contracts/core/Constants.h"
+#include "core/assets/AssetProvider.h"
+#include "core/catalogue/BasicStorageService.h"
+#include "core/catalogue/StorageDataProviders.h"
+#include "core/migrations/Migrations.h"
+#include "core/preferences/DevicePrefsPersistence.h"
+#include "core/preferences/Preferences.h"
+#include "economy/inventory/BasicInventoryService.h"
+#include "engine/Host.h"
+#include "engine/runtime/Lazy.h"
+#include "engine/runtime/SignalBus.h"
+
+namespace Tolva::App {
+
+/// The services that live for the whole launch, each after what it needs.
+/// The scene installers and the tests read its members; no service ever sees it.
+class ProjectInstaller {
+public:
+    ProjectInstaller(Engine::Host& host, const Settings& settings, const LaunchOptions& options);
+    ProjectInstaller(const ProjectInstaller&) = delete;
+    ProjectInstaller& operator=(const ProjectInstaller&) = delete;
+    ~ProjectInstaller();
+
+    /// Enters the boot state.
+    void Start();
+    /// Builds the boot scene.
+    void ShowSplash(Engine::SceneObject& root);
+
+    Engine::Host& host;
+    const Settings& settings;
+    const LaunchOptions& options;
+
+    // Preferences
+    Core::DevicePrefsPersistence persistence{host.store};
+    Core::Preferences preferences{persistence, host.clock, host.application.version};
+
+    // Utilities
+    Core::AppVersionMigration appVersionMigration{persistence, host.application.version};
+    Core::AssetProvider assetProvider{host.assets};
+    Engine::SignalBus signals;
+
+    // The widget kit
+
+    // Outside services
+    PendingCrashReporting crashReporting;
+
+    // The device
+
+    // Gameplay settings and game data
+
+    // Backend and remote configuration
+
+    // Pushes
+
+    // Analytics
+
+    // Ads
+
+    // Audio
+
+    // Catalogue and inventory
+    Core::DefaultStorageDataProvider defaultStorageData;
+    Core::BasicStorageService storage{{&defaultStorageData}};
+    Economy::BasicInventoryService inventory{preferences, persistence, storage, DefaultSkinIds()};
+
+    // Skins
+
+    // Consent
+
+    // Performance and rendering
+
+    // Hidden content
+
+    // Migrations
+    Core::UndoInitialCountMigration undoInitialCountMigration{persistence, preferences};
+    Core::LevelsCompletedStatsMigration levelsCompletedStatsMigration{persistence, preferences};
+
+    // Service menu
+
+    // States
+    Engine::Event<> splashFinished;
+    GameStatesFactory gameStatesFactory;
+    GameStateMachine gameStateMachine{gameStatesFactory};
+
+private:
+    static std::vector<std::string> DefaultSkinIds();
+
+    void DeclareSignals();
+    void BindStates();
+};
+
+} // namespace Tolva::App

@@ -1,0 +1,88 @@
+#include "app/states/BootState.h"
+
+#include "app/states/GameStateMachine.h"
+#include "app/states/PreloadGameDataState.h"
+#include "core/logging/DevLog.h"
+#include "core/migrations/Migrations.h"
+#include "engine/Host.h"
+
+namespace Tolva::App {
+
+void BootState::Enter() {
+    // PENDING renderingSettings.Configure
+    splashSubscription = services.splashFinished.Subscribe([this] { OnSplashFinished(); });
+    ConfigureApp();
+    tasks.Start(WaitForServiceInitialization());
+}
+
+void BootState::Exit() {
+    splashSubscription.Disconnect();
+}
+
+Engine::Task<> BootState::WaitForServiceInitialization() {
+    SafeExecute([this] { services.appVersionMigration.Run(); });
+    // PENDING 2 ConfigureServiceMenu
+
+    // PENDING 3 pushService.Configure
+
+    // PENDING 4 firebaseService.Initialize
+
+    // PENDING 5 performanceService.CalculateGroup
+
+    // PENDING 6 adjustIdConfig, eventTracker, analyticsSession
+
+    co_await SafeExecute(ConfigureLocalization());
+    // PENDING 8 consentNotice.CheckConsentStatus
+    // PENDING 9 ConfigureAtt
+
+    // PENDING 10 ConfigureOrvane
+
+    // PENDING 11 ConfigureAds
+
+    isLoadingFinished = true;
+    ProcessToNextStateIfPossible();
+}
+
+void BootState::ConfigureApp() {
+    host.runtime.Pacing().SetTargetFrameRate(host.screen.RefreshRate());
+    host.runtime.Pacing().SetVSyncCount(0);
+}
+
+Engine::Task<> BootState::ConfigureLocalization() {
+    co_await host.localization.LoadDefaultTableAsync();
+}
+
+bool BootState::SafeExecute(const std::function<void()>& action) {
+    try {
+        if (action) {
+            action();
+        }
+        return true;
+    } catch (const std::exception& exception) {
+        Core::DevLog::LogException(exception);
+        return false;
+    }
+}
+
+Engine::Task<bool> BootState::SafeExecute(Engine::Task<> task) {
+    try {
+        co_await task;
+        co_return true;
+    } catch (const std::exception& exception) {
+        Core::DevLog::LogException(exception);
+        co_return false;
+    }
+}
+
+void BootState::OnSplashFinished() {
+    isSplashFinished = true;
+    ProcessToNextStateIfPossible();
+}
+
+void BootState::ProcessToNextStateIfPossible() {
+    if (isSplashFinished && isLoadingFinished) {
+        services.gameStateMachine.Enter<PreloadGameDataState>();
+    }
+}
+
+} // namespace Tolva::App

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "app/states/States.h"
+#include "engine/runtime/Task.h"
+
+#include <functional>
+#include <string>
+
+namespace Tolva::Core {
+class AppVersionMigration;
+}
+
+namespace Tolva::Engine {
+struct Host;
+}
+
+namespace Tolva::App {
+
+class GameStateMachine;
+
+/// Starts the services one after the other behind the splash, and moves on when both they and the splash are done.
+/// A step that fails is logged, and the next one runs.
+class BootState final : public IState {
+public:
+    struct Services {
+        Core::AppVersionMigration& appVersionMigration;
+        GameStateMachine& gameStateMachine;
+        // PENDING performanceService
+        // PENDING adsController
+        // PENDING remoteConfig
+        // PENDING eventTracker
+        // PENDING analyticsSession
+        // PENDING renderingSettings
+        // PENDING adjustIdConfig
+        // PENDING firebaseService
+        // PENDING attPresenter
+        // PENDING consentNotice
+        // PENDING pushService
+        // PENDING serviceMenu
+        const Engine::Event<>& splashFinished;
+    };
+
+    BootState(Engine::Host& host, const Services& services) : host(host), services(services) {}
+
+    void Enter() override;
+    void Exit() override;
+
+private:
+    Engine::Task<> WaitForServiceInitialization();
+    void ConfigureApp();
+    Engine::Task<> ConfigureLocalization();
+
+    static bool SafeExecute(const std::function<void()>& action);
+    static Engine::Task<bool> SafeExecute(Engine::Task<> task);
+
+    void OnSplashFinished();
+    void ProcessToNextStateIfPossible();
+
+    Engine::Host& host;
+    Services services;
+    bool isLoadingFinished = false;
+    bool isSplashFinished = false;
+    Engine::Subscription splashSubscription;
+    Engine::TaskScope tasks;
+};
+
+} // namespace Tolva::App

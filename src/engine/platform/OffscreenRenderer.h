@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/platform/Window.h"
+#include "engine/render/Renderer.h"
+
+namespace Tolva::Engine {
+
+/// A renderer that needs no display, for screenshots, tests and benchmarks. Only one may exist at a time.
+struct OffscreenRenderer {
+    /// The world as it stands, drawn afresh.
+    Bitmap Capture(World& world) {
+        renderer.Draw(world, Renderer::Redraw::Everything);
+        return renderer.ReadPixels();
+    }
+
+    Window window{Window::Offscreen{}};
+    Renderer renderer;
+};
+
+} // namespace Tolva::Engine

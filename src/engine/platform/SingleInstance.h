@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/storage/Files.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Tolva::Engine {
+
+/// Keeps a data directory to one running game. Later launches hand their link to it over a socket in that directory,
+/// which only its owner can use. The claim goes with the process, however that ends.
+class SingleInstance {
+public:
+    /// Makes the directory if need be, and claims it unless another game has. Throws std::runtime_error.
+    explicit SingleInstance(const std::filesystem::path& dataDirectory);
+    SingleInstance(const SingleInstance&) = delete;
+    SingleInstance& operator=(const SingleInstance&) = delete;
+    ~SingleInstance();
+
+    bool IsFirst() const { return isFirst; }
+
+    /// For a later launch; the link may be empty. Throws std::runtime_error when the running game does not take it.
+    void HandOver(std::string_view link) const;
+    /// For the first launch: the next link that was handed over, if any. Never blocks.
+    std::optional<std::string> Receive() const;
+
+private:
+    FileDescriptor directory;
+    FileDescriptor socket;
+    bool isFirst = false;
+};
+
+} // namespace Tolva::Engine

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "app/Application.h"
+#include "engine/platform/SingleInstance.h"
+#include "engine/platform/VirtualMachine.h"
+#include "engine/runtime/JsonFwd.h"
+
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Tolva::Engine {
+struct OffscreenRenderer;
+}
+
+namespace Tolva::Tools {
+
+/// Plays the real composition without a window, on a virtual 60 Hz clock. Every tap is a real pointer event.
+///
+/// What cannot be carried out throws std::runtime_error, and so does any call whose frames let an exception escape
+/// into the error log. Points are screen points: pixels from the bottom left.
+class Driver {
+public:
+    /// Launches the game.
+    Driver(App::LaunchOptions options, App::Settings settings);
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
+    ~Driver();
+
+    /// Carries out one line of docs/driver.md and gives its answer.
+    Engine::Json Execute(std::string_view line);
+
+    // Launches.
+    /// Ends the game in the ordinary way.
+    void Quit();
+    /// Ends the game without telling it.
+    void Kill();
+    /// Starts the game on the same machine and data, quitting it first if it runs.
+    void Launch();
+
+    // Time.
+    void RunFrame();
+    void Wait(double seconds);
+    /// Runs frames until the condition holds; `what` completes "gave up waiting for".
+    void WaitUntil(const std::function<bool()>& condition, std::string_view what, double limitSeconds = 120.0);
+    /// Runs frames until start-up is over or waits on a dialog, and nothing is moving.
+    void Settle();
+    void Background(double seconds);
+    void Link(const std::string& url);
+
+    // Pointer and keyboard.
+    void TapAt(glm::vec2 point);
+    void Swipe(glm::vec2 from, glm::vec2 to);
+    void Type(std::string_view text);
+
+    // The board.
+
+    // The screens.
+
+    // Looking.
+    Engine::Json State();
+    void Shot(const std::filesystem::path& file);
+    /// Made when it is first needed: until then the game runs without GL.
+    Engine::OffscreenRenderer& Gpu();
+    /// Takes the error log's entries of one severity.
+    std::vector<std::string> TakeLog(Engine::Severity severity);
+
+    // What runs. Each throws when that is not there: Game and Ui until start-up is over.
+    App::Application& Application() const;
+    Engine::Host& Host() const { return Application().GetHost(); }
+    App::ProjectInstaller& Project() const { return Application().Project(); }
+    App::GameInstaller& Game() const;
+    App::UIInstaller& Ui() const;
+    bool IsRunning() const { return application != nullptr; }
+    bool HasStarted() const { return Application().Ui() != nullptr; }
+
+    /// These two hold from the next launch on.
+    App::LaunchOptions options;
+    App::Settings settings;
+    Engine::VirtualMachine machine;
+
+private:
+    bool IsSettled();
+    void Push(Engine::PointerEvent::Kind kind, glm::vec2 point);
+    void ThrowIfExceptionEscaped();
+
+    std::mutex logMutex;
+    std::vector<Engine::LogEntry> log;
+    Engine::ErrorLog::Redirection redirection;
+    std::unique_ptr<Engine::SingleInstance> instance;
+    std::unique_ptr<Engine::OffscreenRenderer> gpu;
+    std::unique_ptr<App::Application> application;
+    std::uint64_t launches = 0;
+};
+
+} // namespace Tolva::Tools

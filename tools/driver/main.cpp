@@ -1,0 +1,44 @@
+#include "driver/Driver.h"
+#include "engine/runtime/Json.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+namespace {
+
+using namespace Tolva;
+
+void PrintLog(Tools::Driver& driver) {
+    for (const auto severity : {Engine::Severity::Message, Engine::Severity::Warning, Engine::Severity::Error}) {
+        for (const std::string& text : driver.TakeLog(severity)) {
+            Engine::ErrorLog::WriteToStandardError({severity, text});
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string line;
+    try {
+        const auto options = App::LaunchOptions::Parse(App::LaunchOptions::Program::Driver, argc, argv);
+        if (!options) {
+            return EXIT_SUCCESS;
+        }
+        Tools::Driver driver(*options, App::Settings::Load(options->settingsFile));
+        while (std::getline(std::cin, line)) {
+            if (line.find_first_not_of(" \t\r") != std::string::npos) {
+                std::cout << Engine::ToText(driver.Execute(line)) << std::endl;
+                PrintLog(driver);
+            }
+        }
+        line.clear();
+        driver.Quit();
+        PrintLog(driver);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        std::cerr << "tolva-drive: " << (line.empty() ? "" : line + ": ") << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
