@@ -59,6 +59,14 @@ public:
     // The board.
 
     // The screens.
+    /// The names of the buttons that a tap would work now.
+    std::vector<std::string> Buttons() const;
+    /// The popups that are shown, the oldest first.
+    std::vector<std::string> Popups() const;
+    glm::vec2 PointOf(std::string_view button) const;
+    void Tap(std::string_view button) { TapAt(PointOf(button)); }
+    /// Settles, and leaves every popup, dialog and ad by its plainest button until the board takes taps.
+    void Dismiss();
 
     // Looking.
     Engine::Json State();

@@ -72,6 +72,8 @@ const std::map<std::string, Command> COMMANDS{
     {"background", [](Driver& d, Arguments& a, Engine::Json&) { d.Background(a.Seconds()); }},
     {"link",       [](Driver& d, Arguments& a, Engine::Json&) { d.Link(a.Rest()); }},
 
+    {"tap",        [](Driver& d, Arguments& a, Engine::Json&) { d.Tap(a.Rest()); }},
+    {"dismiss",    [](Driver& d, Arguments&, Engine::Json&) { d.Dismiss(); }},
     {"tap-at",     [](Driver& d, Arguments& a, Engine::Json&) { d.TapAt(a.Pixel(d)); }},
     {"swipe",      [](Driver& d, Arguments& a, Engine::Json&) { const auto from = a.Pixel(d); d.Swipe(from, a.Pixel(d)); }},
     {"type",       [](Driver& d, Arguments& a, Engine::Json&) { d.Type(a.Rest()); }},

@@ -10,6 +10,8 @@ bool Driver::IsSettled() {
 
 Engine::Json Driver::State() {
     Engine::Json state;
+    state["popups"] = Popups();
+    state["buttons"] = Buttons();
     state["opened"] = machine.system.openedUrls;
     return state;
 }

@@ -5,6 +5,7 @@
 #include "app/states/MigrationState.h"
 #include "app/states/PreloadGameDataState.h"
 #include "contracts/gameplay/DebugSignals.h"
+#include "screens/splash/UISplashView.h"
 
 namespace Tolva::App {
 
@@ -21,8 +22,11 @@ void ProjectInstaller::Start() {
     gameStateMachine.Enter<BootState>();
 }
 
-void ProjectInstaller::ShowSplash(Engine::SceneObject&) {
-    splashFinished.Raise(); // PENDING the splash
+void ProjectInstaller::ShowSplash(Engine::SceneObject& root) {
+    auto& splash = Screens::UISplashView::Instantiate(root);
+    splash.Construct(adScreenMetrics);
+    splashSubscription = splash.SplashFinished().Subscribe([this] { splashFinished.Raise(); });
+    splash.Object().SetActive(true);
 }
 
 std::vector<std::string> ProjectInstaller::DefaultSkinIds() {

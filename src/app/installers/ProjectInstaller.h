@@ -2,6 +2,7 @@
 
 #include "app/LaunchOptions.h"
 #include "app/Settings.h"
+#include "app/pending/PendingAdScreenMetrics.h"
 #include "app/pending/PendingCrashReporting.h"
 #include "app/states/GameStateMachine.h"
 #include "app/states/GameStatesFactory.h"
@@ -46,9 +47,8 @@ public:
     Core::AssetProvider assetProvider{host.assets};
     Engine::SignalBus signals;
 
-    // The widget kit
-
     // Outside services
+    PendingAdScreenMetrics adScreenMetrics;
     PendingCrashReporting crashReporting;
 
     // The device
@@ -94,6 +94,8 @@ private:
 
     void DeclareSignals();
     void BindStates();
+
+    Engine::Subscription splashSubscription;
 };
 
 } // namespace Tolva::App

@@ -1,9 +1,22 @@
 #include "app/installers/UIInstaller.h"
 
+#include "screens/popups/UIAdsFailureView.h"
+#include "screens/popups/UIConfirmationView.h"
+
 namespace Tolva::App {
 
-UIInstaller::UIInstaller(GameInstaller& game, Engine::SceneObject& root) : game(game), root(root) {}
+UIInstaller::UIInstaller(GameInstaller& game, Engine::SceneObject& root) : game(game), root(root) {
+    BindPopups();
+}
 
 UIInstaller::~UIInstaller() = default;
+
+void UIInstaller::BindPopups() {
+    using namespace Screens;
+    popupFactory.BindTransient(UIPopup::RewardError,
+                               [this]() -> UIPopupView& { return UIAdsFailureView::Instantiate(popupsRoot); });
+    popupFactory.BindTransient(UIPopup::Confirmation,
+                               [this]() -> UIPopupView& { return UIConfirmationView::Instantiate(popupsRoot); });
+}
 
 } // namespace Tolva::App

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "app/installers/GameInstaller.h"
+#include "screens/layout/UIRoots.h"
+#include "screens/popups/UIAdsHudView.h"
+#include "screens/popups/UIPopupFactory.h"
+#include "screens/popups/UIPopupManager.h"
 
 namespace Tolva::App {
 
@@ -17,6 +21,14 @@ public:
     Engine::SceneObject& root;
 
     // Canvas and popup manager
+    Screens::UIRoots roots = Screens::AddRoots(root, project.adScreenMetrics);
+    Engine::SceneObject& gameRoot = roots.game;
+    Engine::SceneObject& overlayRoot = roots.overlay;
+    Engine::SceneObject& popupsRoot = roots.popups;
+    Screens::UIPopupFactoryImpl popupFactory;
+    Screens::UIPopupManager popupManager{popupFactory};
+    Screens::UIAdsHudView::Factory adsHudFactory =
+        std::bind_front(&Screens::UIAdsHudView::Instantiate, std::ref(popupsRoot));
 
     // Privacy and ads
 
@@ -35,6 +47,8 @@ public:
     // Tutorial
 
 private:
+    void BindPopups();
+
     Engine::Subscriptions subscriptions;
 };
 

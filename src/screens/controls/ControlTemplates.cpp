@@ -1,0 +1,52 @@
+#include "screens/controls/ControlTemplates.h"
+
+#include "engine/render/Material.h"
+#include "screens/controls/UIBadge.h"
+#include "screens/controls/UIHaloLightAnimation.h"
+#include "screens/controls/UIShineAnimation.h"
+
+#include <memory>
+
+namespace Tolva::Screens {
+
+using namespace Engine;
+using namespace Engine::Kit;
+
+UIHaloLightAnimation& AddHalo(Parent parent, const Placement& place, bool autoPlay) {
+    SceneObject& halo = AddNode(parent, "halo", place).Object();
+    Image& light = AddIcon(halo, "rays", Fill(), Lerp(ColorsOf(Tone::Gold).top, Color{}, 0.45f));
+    return halo.Add<UIHaloLightAnimation>(UIHaloLightAnimation::Parts{
+        .canvasGroup = halo.Add<CanvasGroup>(), .lightTransform = light.GetTransform(), .autoPlay = autoPlay});
+}
+
+UIShineAnimation& AddShine(const Button& button) {
+    SceneObject& face = *button.Object().FindChild("face");
+    auto& image = face.Get<Image>();
+    image.SetMaterial(std::make_shared<Material>(Material{.shader = Shader::Shine, .blend = BlendMode::Alpha}));
+    return face.Add<UIShineAnimation>(
+        UIShineAnimation::Parts{.targetImage = image, .sizeRectTransform = RectTransform::Of(image), .speed = 2.4f});
+}
+
+UIIconButton::Look IconButtonLook(const ButtonLook& look, Image* icon) {
+    return {.face = &look.face,
+            .backgroundImage = &look.background,
+            .iconImage = icon,
+            .shadowImage = &look.shadow,
+            .disabledSprite = Art("face", Tone::Grey),
+            .disabledShadowSprite = Art("lip", Tone::Grey)};
+}
+
+UIBadge& AddCountBadge(Parent face) {
+    const Badge badge = AddBadge(face, TopRight({-4, -4}, {66, 64}));
+    Image& play = AddIcon(badge.plate, "play", Sized(32, 32));
+    return badge.plate.Object().Add<UIBadge>(play, badge.label);
+}
+
+UIBadge& AddLongBadge(Parent face) {
+    const Badge badge = AddBadge(face, TopRight({-28, 4}, {136, 64}), {}, Tone::Violet);
+    RectTransform::Of(badge.label).Place(Fill({.left = 64, .right = 14}));
+    Image& play = AddIcon(badge.plate, "video", Left({42, 0}, {42, 42}));
+    return badge.plate.Object().Add<UILongBadge>(play, badge.label);
+}
+
+} // namespace Tolva::Screens

@@ -1,0 +1,22 @@
+#include "screens/layout/UIRoots.h"
+
+#include "engine/ui/kit/Kit.h"
+#include "screens/layout/CanvasHelpers.h"
+#include "screens/layout/SafeArea.h"
+
+namespace Tolva::Screens {
+
+UIRoots AddRoots(Engine::SceneObject& parent, const Sdk::IAdScreenMetrics& metrics) {
+    // A squarer window is no larger than a phone's, so any more would make the buttons too small to tap.
+    constexpr float TABLET_RESOLUTION_MULTIPLIER = 1.125f;
+    constexpr bool IS_MOBILE_PLATFORM = false;
+
+    Engine::SceneObject& canvas = Engine::Kit::AddCanvas(parent, "canvas").Object();
+    canvas.Add<CanvasResolutionUpdater>(metrics, TABLET_RESOLUTION_MULTIPLIER);
+    canvas.Add<SafeAreaSource>(IS_MOBILE_PLATFORM);
+    return {.game = Engine::Kit::AddNode(canvas, "game").Object(),
+            .overlay = Engine::Kit::AddNode(canvas, "overlays").Object(),
+            .popups = Engine::Kit::AddNode(canvas, "popups").Object()};
+}
+
+} // namespace Tolva::Screens
