@@ -42,7 +42,7 @@ struct AnimationClip {
     };
 
     /// The value that leaves the rest pose as it is.
-    static glm::vec3 Neutral(Property property) { return glm::vec3(property == Property::Scale ? 1.0F : 0.0F); }
+    static glm::vec3 Neutral(Property property) { return glm::vec3(property == Property::Scale ? 1.0f : 0.0f); }
     /// Reads a value in any of the forms that a key may have.
     static glm::vec3 ReadValue(const Json& json, Property property);
 

@@ -24,7 +24,7 @@ void from_json(const Json& json, AnimatorController& controller) {
                                      .clip = state.at("clip"),
                                      .when = state.value("when", std::map<std::string, int>()),
                                      .speed = state.value("speed", ""),
-                                     .blend = state.value("blend", 0.0F)});
+                                     .blend = state.value("blend", 0.0f)});
     }
 }
 

@@ -50,7 +50,7 @@ void ClipPlayer::Advance(float seconds, float speed) {
         return;
     }
     blendElapsed += seconds;
-    time += seconds * std::max(speed, 0.0F);
+    time += seconds * std::max(speed, 0.0f);
     int wraps = 0;
     if (loops) {
         wraps = static_cast<int>(time / clip->length);

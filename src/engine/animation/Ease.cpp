@@ -16,10 +16,10 @@ constexpr float PI = std::numbers::pi_v<float>;
 
 float Bounce(float t) {
     // Four parabolas of one curvature, each a quarter as high as the one before.
-    constexpr float SPAN = 2.75F;
+    constexpr float SPAN = 2.75f;
     const float x = (1 - t) * SPAN;
     const auto hop = [x](float centre, float height) { return height - (x - centre) * (x - centre); };
-    return std::max({hop(0, 1), hop(1.5F, 0.25F), hop(2.25F, 0.0625F), hop(2.625F, 0.015625F)});
+    return std::max({hop(0, 1), hop(1.5f, 0.25f), hop(2.25f, 0.0625f), hop(2.625f, 0.015625f)});
 }
 
 /// A family is its accelerating form; the other two forms are mirrored from it.
@@ -34,7 +34,7 @@ constexpr std::array<Family, 6> FAMILIES{{
     {"Quad", [](float t) { return t * t; }},
     {"Cubic", [](float t) { return t * t * t; }},
     {"Quart", [](float t) { return t * t * t * t; }},
-    {"Back", [](float t) { return t * t * (2.7F * t - 1.7F); }},
+    {"Back", [](float t) { return t * t * (2.7f * t - 1.7f); }},
     {"Bounce", Bounce},
 }};
 constexpr std::array<std::string_view, 3> FORMS{"In", "Out", "InOut"};
@@ -48,7 +48,7 @@ Ease Ease::OutElastic(float amplitude, float period) {
         throw std::invalid_argument("An elastic ease needs a positive period");
     }
     Ease ease;
-    ease.elasticAmplitude = std::max(amplitude, 1.0F);
+    ease.elasticAmplitude = std::max(amplitude, 1.0f);
     ease.elasticPeriod = period;
     return ease;
 }
@@ -76,7 +76,7 @@ float Ease::operator()(float progress) const {
     if (curve) {
         return curve->Evaluate(progress);
     }
-    const float t = std::clamp(progress, 0.0F, 1.0F);
+    const float t = std::clamp(progress, 0.0f, 1.0f);
     if (t == 0 || t == 1) {
         return t;
     }
@@ -95,7 +95,7 @@ float Ease::operator()(float progress) const {
     case 1:
         return 1 - in(1 - t);
     default:
-        return t < 0.5F ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
+        return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
     }
 }
 

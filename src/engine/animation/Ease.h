@@ -42,7 +42,7 @@ public:
 
     /// Overshoots and swings to rest. An amplitude below 1 counts as 1, the least that starts from the beginning;
     /// the period is a share of the duration.
-    static Ease OutElastic(float amplitude = 1.7F, float period = 0.3F);
+    static Ease OutElastic(float amplitude = 1.7f, float period = 0.3f);
 
     /// Throws std::invalid_argument for an unknown name.
     static Ease Named(std::string_view name);

@@ -118,7 +118,7 @@ void Timeline::Run(Tween::Callback callback) const {
 }
 
 PropertyTimeline::PropertyTimeline(TweenTarget target, std::unique_ptr<TweenedProperty> property, float duration)
-    : Timeline(target), property(std::move(property)), duration(std::max(duration, 0.0F)) {}
+    : Timeline(target), property(std::move(property)), duration(std::max(duration, 0.0f)) {}
 
 void PropertyTimeline::BeginPasses(bool again) {
     if (again) {

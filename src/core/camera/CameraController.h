@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/runtime/Event.h"
+#include "engine/runtime/JsonFwd.h"
+#include "engine/runtime/Math.h"
+#include "engine/scene/Component.h"
+
+namespace Tolva::Device {
+class IRenderingSettings;
+}
+namespace Tolva::Engine {
+class Camera;
+}
+
+namespace Tolva::Core {
+
+/// Zooms the camera on its object so that a reference area at the world's origin stays in view on any screen, and
+/// gives it the effects that the device can afford.
+class CameraController final : public Engine::Component {
+public:
+    /// In world units.
+    struct Framing {
+        glm::vec2 referenceSize{5, 5};
+        float sideMarginHorizontal = 0.1f;
+        float sideMarginVertical = 0.5f;
+    };
+
+    explicit CameraController(const Framing& framing) : framing(framing) {}
+    void Construct(const Device::IRenderingSettings& settings) { renderingSettings = &settings; }
+
+    Engine::Camera& MainCamera() const { return *attachedCamera; }
+
+    /// Sets the reference area so that, with its margins, it has this size. The camera is fitted at once.
+    void SetVisibleSize(glm::vec2 size);
+
+private:
+    void Awake() override;
+    void Start() override { FitFieldOfView(); }
+    void Update() override { Fit(); }
+
+    void ApplyRenderingSettings();
+    void Fit();
+    void FitFieldOfView();
+    void FitOrthographicSize();
+    glm::vec2 Margins() const;
+    /// The height to show; on a screen no wider than `widestNarrowAspect` it follows from the width.
+    float HeightToShow(double widestNarrowAspect) const;
+
+    Framing framing;
+    Engine::Camera* attachedCamera = nullptr;
+    const Device::IRenderingSettings* renderingSettings = nullptr;
+    Engine::Subscription settingsChanged;
+};
+
+/// Makes the gameplay camera from its description (assets/config/board/camera.json), looking at the world's origin.
+CameraController& CreateCamera(Engine::SceneObject& parent, const Engine::Json& description,
+                               const Device::IRenderingSettings& renderingSettings);
+
+} // namespace Tolva::Core

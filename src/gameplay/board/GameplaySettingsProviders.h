@@ -1,0 +1,43 @@
+#pragma once
+
+#include "contracts/gameplay/IGameplaySettingsProvider.h"
+
+#include <vector>
+
+namespace Tolva::Core {
+class IPreferences;
+}
+namespace Tolva::Engine {
+class SeedSource;
+}
+
+namespace Tolva::Gameplay {
+
+/// Serves the one variant that it is given.
+class DefaultGameplaySettingsProvider final : public IGameplaySettingsProvider {
+public:
+    explicit DefaultGameplaySettingsProvider(GameplaySettings settings) : gameSettings(std::move(settings)) {}
+
+    std::span<const GameplaySettings> AvailableSettings() const override { return {&gameSettings, 1}; }
+    const GameplaySettings& Settings() const override { return gameSettings; }
+
+private:
+    GameplaySettings gameSettings;
+};
+
+/// Draws a variant for each new player and keeps it; a player who comes from an older version gets the first.
+class RandomGameplaySettingsProvider final : public IGameplaySettingsProvider {
+public:
+    /// Throws std::invalid_argument without a variant.
+    RandomGameplaySettingsProvider(std::vector<GameplaySettings> variants, Core::IPreferences& preferences,
+                                   Engine::SeedSource& seeds);
+
+    std::span<const GameplaySettings> AvailableSettings() const override { return gameSettings; }
+    const GameplaySettings& Settings() const override { return gameSettings[index]; }
+
+private:
+    std::vector<GameplaySettings> gameSettings;
+    std::size_t index = 0;
+};
+
+} // namespace Tolva::Gameplay

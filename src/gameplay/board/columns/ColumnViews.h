@@ -1,0 +1,62 @@
+#pragma once
+
+#include "gameplay/board/columns/ColumnViewBase.h"
+
+namespace Tolva::Gameplay {
+
+class DefaultItemViewFactory;
+class QuestionItemViewFactory;
+
+/// A column whose rings always show their colours.
+class DefaultColumnView : public ColumnViewBase {
+public:
+    explicit DefaultColumnView(const Parts& parts) : ColumnViewBase(parts) {}
+
+    using ColumnViewBase::Construct;
+    void Construct(const DefaultItemViewFactory& factory) { itemFactory = &factory; }
+
+private:
+    ItemViewBase& CreateItem(const ItemModelBase& item) override;
+
+    const DefaultItemViewFactory* itemFactory = nullptr;
+};
+
+/// A column whose lower rings can be hidden.
+class QuestionColumnView final : public ColumnViewBase {
+public:
+    explicit QuestionColumnView(const Parts& parts) : ColumnViewBase(parts) {}
+
+    using ColumnViewBase::Construct;
+    void Construct(const QuestionItemViewFactory& factory) { itemFactory = &factory; }
+
+    /// Hides that many rings from the bottom, and reveals the others.
+    void UpdateMaterials(int hiddenCount);
+
+private:
+    ItemViewBase& CreateItem(const ItemModelBase& item) override;
+
+    const QuestionItemViewFactory* itemFactory = nullptr;
+};
+
+/// The booster's column: a faint place on the ground until it is granted its first slot, then a growing stick.
+class ExtraColumnView final : public DefaultColumnView {
+public:
+    struct Sticks {
+        Engine::SceneObject& inactiveStick;
+        Engine::SceneObject& activeStick;
+        /// Plays when it is activated.
+        Engine::SceneObject& activeStickSpawnEffect;
+    };
+
+    ExtraColumnView(const Parts& parts, const Sticks& sticks) : DefaultColumnView(parts), sticks(sticks) {}
+
+    void Setup(const ItemModels& items, int availableCount, int capacity) override;
+    void UpdateStick(int availableCount, int capacity) override;
+
+private:
+    void ShowStickFor(int availableCount);
+
+    Sticks sticks;
+};
+
+} // namespace Tolva::Gameplay

@@ -1,0 +1,90 @@
+#include "gameplay/board/layout/BoardFraming.h"
+
+#include "core/camera/CameraController.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/runtime/Json.h"
+#include "engine/scene/Transform.h"
+#include "gameplay/board/columns/ColumnSettings.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace Tolva::Gameplay {
+namespace {
+
+/// Panning shifts near columns a little more than far ones. With a long lens a few corrections leave no visible error.
+constexpr int PAN_CORRECTIONS = 4;
+
+} // namespace
+
+BoardFraming::BoardFraming(Core::CameraController& camera, const Engine::Screen& screen,
+                           const ColumnSettings& columnSettings, const Settings& settings)
+    : camera(camera), screen(screen), columnSettings(columnSettings), settings(settings),
+      cameraHome(camera.GetTransform().Position()), screenChanged(screen.Changed().Subscribe([this] { Fit(); })) {}
+
+void BoardFraming::SetField(std::span<const ColumnPlace> columns) {
+    const float radius = settings.columnRadius;
+    outline.clear();
+    for (const auto& [position, capacity] : columns) {
+        for (const float height : {0.0f, columnSettings.TopHeight(capacity) + columnSettings.itemHeight}) {
+            for (const glm::vec2 side : {glm::vec2(radius, 0), {-radius, 0}, {0, radius}, {0, -radius}}) {
+                outline.push_back(position + glm::vec3(side.x, height, side.y));
+            }
+        }
+    }
+    Fit();
+}
+
+void BoardFraming::SetFreeArea(Engine::Rect area) {
+    freeArea = area;
+    Fit();
+}
+
+Engine::Rect BoardFraming::FreeArea() const {
+    const Engine::Rect onScreen = freeArea.Intersect(screen.SafeArea());
+    return onScreen.IsEmpty() ? screen.SafeArea() : onScreen;
+}
+
+void BoardFraming::Fit() {
+    const Engine::Rect area = FreeArea();
+    if (outline.empty() || area.IsEmpty()) {
+        return;
+    }
+    const glm::vec2 screenSize(screen.Size());
+    glm::vec3 eye = cameraHome;
+    float unitsPerPixel = 0;
+    for (int i = 0; i < PAN_CORRECTIONS; ++i) {
+        const Engine::Rect field = FieldSeenFrom(eye);
+        const glm::vec2 needed = glm::max(field.size, settings.smallestField) / area.size;
+        unitsPerPixel = std::max(needed.x, needed.y);
+
+        const float spareHeight = area.size.y * unitsPerPixel - field.size.y;
+        const glm::vec2 wantedCenter = (area.Center() - screenSize / 2.0f) * unitsPerPixel +
+                                       glm::vec2(0, spareHeight * (0.5f - settings.spareAbove));
+        eye += camera.GetTransform().Rotation() * glm::vec3(field.Center() - wantedCenter, 0);
+    }
+    camera.GetTransform().SetPosition(eye);
+    camera.SetVisibleSize(screenSize * unitsPerPixel);
+}
+
+Engine::Rect BoardFraming::FieldSeenFrom(glm::vec3 eye) const {
+    const glm::quat toCamera = glm::inverse(camera.GetTransform().Rotation());
+    glm::vec2 min(std::numeric_limits<float>::max());
+    glm::vec2 max = -min;
+    for (const glm::vec3 point : outline) {
+        const glm::vec3 seen = toCamera * (point - eye);
+        const float magnification = camera.MainCamera().IsOrthographic() ? 1 : glm::length(eye) / -seen.z;
+        min = glm::min(min, glm::vec2(seen) * magnification);
+        max = glm::max(max, glm::vec2(seen) * magnification);
+    }
+    return Engine::Rect::FromCorners(min, max);
+}
+
+void from_json(const Engine::Json& json, BoardFraming::Settings& settings) {
+    json.at("columnRadius").get_to(settings.columnRadius);
+    json.at("smallestField").get_to(settings.smallestField);
+    json.at("spareAbove").get_to(settings.spareAbove);
+}
+
+} // namespace Tolva::Gameplay

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/runtime/Event.h"
+#include "engine/runtime/JsonFwd.h"
+#include "engine/runtime/Math.h"
+
+#include <span>
+#include <vector>
+
+namespace Tolva::Core {
+class CameraController;
+}
+namespace Tolva::Engine {
+class Screen;
+}
+
+namespace Tolva::Gameplay {
+
+struct ColumnSettings;
+
+/// Zooms and pans the camera so that the field fills the part of the screen that the HUD leaves free, with room over
+/// every column for a lifted ring. It does so at once for every new field, screen size and free area.
+class BoardFraming {
+public:
+    /// In world units.
+    struct Settings {
+        /// The room that a column needs around its axis.
+        float columnRadius = 0.6f;
+        /// A small field is shown no larger than one of this size would be.
+        glm::vec2 smallestField{5, 5};
+        /// The share of any spare height that goes above the field, where the background has its horizon.
+        float spareAbove = 0.5f;
+    };
+
+    struct ColumnPlace {
+        glm::vec3 position;
+        int capacity;
+    };
+
+    BoardFraming(Core::CameraController& camera, const Engine::Screen& screen, const ColumnSettings& columnSettings,
+                 const Settings& settings);
+
+    void SetField(std::span<const ColumnPlace> columns);
+    /// In screen pixels. While it is empty, the safe area serves.
+    void SetFreeArea(Engine::Rect area);
+    Engine::Rect FreeArea() const;
+
+private:
+    void Fit();
+    /// The field as seen from `eye`, in the plane that is as far in front of it as the world's origin is from it.
+    Engine::Rect FieldSeenFrom(glm::vec3 eye) const;
+
+    Core::CameraController& camera;
+    const Engine::Screen& screen;
+    const ColumnSettings& columnSettings;
+    Settings settings;
+    glm::vec3 cameraHome;
+    std::vector<glm::vec3> outline;
+    Engine::Rect freeArea;
+    Engine::Subscription screenChanged;
+};
+
+void from_json(const Engine::Json& json, BoardFraming::Settings& settings);
+
+} // namespace Tolva::Gameplay
