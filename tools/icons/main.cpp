@@ -3,11 +3,10 @@
 
 #include "engine/assets/AssetFiles.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/OffscreenRenderer.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/OffscreenContext.h"
-#include "engine/render/Renderer.h"
 #include "engine/runtime/Json.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/TimeSource.h"
@@ -28,8 +27,7 @@ constexpr int ICON_PIXELS = 256;
 constexpr int SUPERSAMPLING = 4;
 
 void MakeIcons(const AssetFiles& assets, std::span<char*> skinFiles) {
-    const OffscreenContext context;
-    Renderer renderer;
+    OffscreenRenderer offscreen;
     const VirtualTimeSource time;
     Runtime runtime(time, 0, Runtime::WorkerMode::Lockstep);
     Screen screen(glm::ivec2(ICON_PIXELS * SUPERSAMPLING));
@@ -50,8 +48,7 @@ void MakeIcons(const AssetFiles& assets, std::span<char*> skinFiles) {
         const auto skin = Gameplay::SkinLoaders::LoadRings(assets, name);
         ring.SetMesh(skin->ringModel);
         ring.SetMaterial(skin->GetMaterialFor(assets.ReadJson(name).value("iconColorId", 0)));
-        renderer.Draw(world);
-        renderer.ReadPixels().Reduced(SUPERSAMPLING).SavePng(assets.Root() / "icons" / (skin->id + ".png"));
+        offscreen.Capture(world).Reduced(SUPERSAMPLING).SavePng(assets.Root() / "icons" / (skin->id + ".png"));
     }
     world.DestroyAll();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/installers/ProjectInstaller.h"
+#include "device/rendering/OnDemandRenderingService.h"
 
 namespace Tolva::App {
 
@@ -20,6 +21,7 @@ public:
     Engine::SceneObject& gameplay = root.CreateChild("gameplay");
 
     // Rendering
+    Device::OnDemandRenderingService& onDemandRendering = gameplay.Add<Device::OnDemandRenderingService>();
 
     // Camera
 

@@ -5,12 +5,14 @@
 #include "app/states/MigrationState.h"
 #include "app/states/PreloadGameDataState.h"
 #include "contracts/gameplay/DebugSignals.h"
+#include "gameplay/board/skins/SkinLoaders.h"
 #include "screens/splash/UISplashView.h"
 
 namespace Tolva::App {
 
 ProjectInstaller::ProjectInstaller(Engine::Host& host, const Settings& settings, const LaunchOptions& options)
     : host(host), settings(settings), options(options) {
+    Gameplay::SkinLoaders::Register(host.assets);
     DeclareSignals();
     BindStates();
     gameStateMachine.Initialize();
@@ -47,12 +49,15 @@ void ProjectInstaller::BindStates() {
         const BootState::Services services{
             .appVersionMigration = appVersionMigration,
             .gameStateMachine = gameStateMachine,
+            .performanceService = performanceService,
+            .renderingSettings = renderingSettings,
             .splashFinished = splashFinished,
         };
         return std::make_unique<BootState>(host, services);
     });
     gameStatesFactory.Bind<PreloadGameDataState>([this] {
-        const std::vector<Gameplay::ISkinsProviderConfigurator*> skinProviders{};
+        const std::vector<Gameplay::ISkinsProviderConfigurator*> skinProviders{&ringSkins, &stickSkins,
+                                                                               &backgroundSkins};
         return std::make_unique<PreloadGameDataState>(gameStateMachine, storage, inventory, skinProviders,
                                                       crashReporting);
     });

@@ -13,10 +13,14 @@
 #include "core/migrations/Migrations.h"
 #include "core/preferences/DevicePrefsPersistence.h"
 #include "core/preferences/Preferences.h"
+#include "device/performance/PerformanceService.h"
+#include "device/rendering/RenderingSettings.h"
 #include "economy/inventory/BasicInventoryService.h"
 #include "engine/Host.h"
 #include "engine/runtime/Lazy.h"
 #include "engine/runtime/SignalBus.h"
+#include "gameplay/board/skins/BackgroundSkinSettings.h"
+#include "gameplay/board/skins/SkinProvider.h"
 
 namespace Tolva::App {
 
@@ -51,6 +55,11 @@ public:
     PendingAdScreenMetrics adScreenMetrics;
     PendingCrashReporting crashReporting;
 
+    // Performance and rendering
+    Device::PerformanceService& performanceService = Device::CreatePerformanceService(
+        host.world.PersistentRoot(), host.assets, host.system.Facts().hardware, host.deviceUniqueIdentifier);
+    Device::AndroidRenderingSettings renderingSettings{performanceService, host.screen};
+
     // The device
 
     // Gameplay settings and game data
@@ -71,10 +80,18 @@ public:
     Economy::BasicInventoryService inventory{preferences, persistence, storage, DefaultSkinIds()};
 
     // Skins
+    const std::string customSkinPrefix; // PENDING gameplaySettings.customSkinPrefix
+    Gameplay::SkinProvider<Gameplay::RingsSkinSettings> ringSkins{Core::StorageCategory::Rings, inventory,
+                                                                  assetProvider, customSkinPrefix,
+                                                                  Core::Constants::DEFAULT_SKIN_RINGS_ID};
+    Gameplay::SkinProvider<Gameplay::StickSkinSettings> stickSkins{Core::StorageCategory::Stick, inventory,
+                                                                   assetProvider, customSkinPrefix,
+                                                                   Core::Constants::DEFAULT_SKIN_STICK_ID};
+    Gameplay::SkinProvider<Gameplay::BackgroundSkinSettings> backgroundSkins{
+        Core::StorageCategory::Background, inventory, assetProvider, customSkinPrefix,
+        Core::Constants::DEFAULT_SKIN_BACKGROUND_ID};
 
     // Consent
-
-    // Performance and rendering
 
     // Hidden content
 

@@ -9,7 +9,7 @@
 namespace Tolva::App {
 
 void BootState::Enter() {
-    // PENDING renderingSettings.Configure
+    services.renderingSettings.Configure();
     splashSubscription = services.splashFinished.Subscribe([this] { OnSplashFinished(); });
     ConfigureApp();
     tasks.Start(WaitForServiceInitialization());
@@ -27,7 +27,7 @@ Engine::Task<> BootState::WaitForServiceInitialization() {
 
     // PENDING 4 firebaseService.Initialize
 
-    // PENDING 5 performanceService.CalculateGroup
+    co_await SafeExecute(CalculatePerformanceGroup());
 
     // PENDING 6 adjustIdConfig, eventTracker, analyticsSession
 
@@ -46,6 +46,10 @@ Engine::Task<> BootState::WaitForServiceInitialization() {
 void BootState::ConfigureApp() {
     host.runtime.Pacing().SetTargetFrameRate(host.screen.RefreshRate());
     host.runtime.Pacing().SetVSyncCount(0);
+}
+
+Engine::Task<> BootState::CalculatePerformanceGroup() {
+    co_await services.performanceService.CalculateGroup();
 }
 
 Engine::Task<> BootState::ConfigureLocalization() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/states/States.h"
+#include "contracts/device/IPerformanceService.h"
+#include "contracts/device/IRenderingSettings.h"
 #include "engine/runtime/Task.h"
 
 #include <functional>
@@ -25,12 +27,12 @@ public:
     struct Services {
         Core::AppVersionMigration& appVersionMigration;
         GameStateMachine& gameStateMachine;
-        // PENDING performanceService
+        Device::IPerformanceService& performanceService;
+        Device::IRenderingSettings& renderingSettings;
         // PENDING adsController
         // PENDING remoteConfig
         // PENDING eventTracker
         // PENDING analyticsSession
-        // PENDING renderingSettings
         // PENDING adjustIdConfig
         // PENDING firebaseService
         // PENDING attPresenter
@@ -48,6 +50,7 @@ public:
 private:
     Engine::Task<> WaitForServiceInitialization();
     void ConfigureApp();
+    Engine::Task<> CalculatePerformanceGroup();
     Engine::Task<> ConfigureLocalization();
 
     static bool SafeExecute(const std::function<void()>& action);

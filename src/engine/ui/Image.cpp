@@ -59,8 +59,10 @@ void Image::UseTexture(Painter& painter, glm::vec2 units) {
 
 void RawImage::Paint(Painter& painter, const Rect& rect) {
     if (texture) {
+        const glm::vec2 scale = glm::max(rect.size, 1.0f) / glm::vec2(texture->Size());
+        const glm::vec2 shown = scale / std::max(scale.x, scale.y);
         painter.SetTexture(texture);
-        painter.FillRect(rect, GetColor());
+        painter.FillRect(rect, GetColor(), {0.5f - shown / 2.0f, 0.5f + shown / 2.0f});
     }
 }
 

@@ -47,6 +47,7 @@ private:
 };
 
 /// Shows a texture as it is, such as the one that a camera draws into; nothing while it has none.
+/// A texture of another aspect is cropped around its middle.
 class RawImage final : public Graphic {
 public:
     const std::shared_ptr<const Texture>& GetTexture() const { return texture; }
