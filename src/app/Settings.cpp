@@ -14,6 +14,11 @@ namespace Tolva::App {
 
 void Settings::Read(Engine::SettingsSection& section) {
     section.Read("device", device);
+    section.Read("native", native);
+    section.Read("notifications", notifications);
+    section.Read("support", support);
+    section.Read("help_desk", helpDesk);
+    section.Read("review", review);
 }
 
 Settings Settings::Load(const std::optional<std::filesystem::path>& file) {

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "device/support/SupportSettings.h"
 #include "engine/platform/DeviceSettings.h"
+#include "sdk/helpdesk/LocalHelpDeskSdk.h"
+#include "sdk/native/LocalActivity.h"
+#include "sdk/notifications/LocalNotificationSdk.h"
+#include "sdk/review/LocalReviewSdk.h"
 
 #include <filesystem>
 #include <optional>
@@ -10,6 +15,11 @@ namespace Tolva::App {
 /// The settings file: a section for each thing that can be set. docs/settings.md lists the keys.
 struct Settings {
     Engine::DeviceSettings device;
+    Sdk::NativeBridgeSettings native;
+    Sdk::NotificationSettings notifications;
+    Device::SupportSettings support;
+    Sdk::HelpDeskSettings helpDesk;
+    Sdk::ReviewSettings review;
 
     void Read(Engine::SettingsSection& section);
 

@@ -13,6 +13,9 @@ namespace Tolva::App {
 ProjectInstaller::ProjectInstaller(Engine::Host& host, const Settings& settings, const LaunchOptions& options)
     : host(host), settings(settings), options(options) {
     Gameplay::SkinLoaders::Register(host.assets);
+    if (options.notificationId) {
+        notificationSdk.OpenFrom(*options.notificationId);
+    }
     DeclareSignals();
     BindStates();
     gameStateMachine.Initialize();
@@ -51,6 +54,7 @@ void ProjectInstaller::BindStates() {
             .gameStateMachine = gameStateMachine,
             .performanceService = performanceService,
             .renderingSettings = renderingSettings,
+            .pushService = pushService,
             .splashFinished = splashFinished,
         };
         return std::make_unique<BootState>(host, services);
@@ -62,7 +66,8 @@ void ProjectInstaller::BindStates() {
                                                       crashReporting);
     });
     gameStatesFactory.Bind<MigrationState>([this] {
-        const std::vector<Core::IMigration*> migrations{&undoInitialCountMigration, &levelsCompletedStatsMigration};
+        const std::vector<Core::IMigration*> migrations{&undoInitialCountMigration, &vibrationInitialValueMigration,
+                                                        &levelsCompletedStatsMigration};
         return std::make_unique<MigrationState>(gameStateMachine, migrations, crashReporting);
     });
     gameStatesFactory.Bind<LoadGameState>(

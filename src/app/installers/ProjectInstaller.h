@@ -13,7 +13,12 @@
 #include "core/migrations/Migrations.h"
 #include "core/preferences/DevicePrefsPersistence.h"
 #include "core/preferences/Preferences.h"
+#include "device/audio/FeedbackService.h"
+#include "device/audio/MusicService.h"
+#include "device/audio/SoundService.h"
+#include "device/native/NativeUtilities.h"
 #include "device/performance/PerformanceService.h"
+#include "device/pushes/BasicPushService.h"
 #include "device/rendering/RenderingSettings.h"
 #include "economy/inventory/BasicInventoryService.h"
 #include "engine/Host.h"
@@ -21,6 +26,11 @@
 #include "engine/runtime/SignalBus.h"
 #include "gameplay/board/skins/BackgroundSkinSettings.h"
 #include "gameplay/board/skins/SkinProvider.h"
+#include "sdk/haptics/RumbleHaptics.h"
+#include "sdk/helpdesk/LocalHelpDeskSdk.h"
+#include "sdk/native/LocalActivity.h"
+#include "sdk/notifications/LocalNotificationSdk.h"
+#include "sdk/review/LocalReviewSdk.h"
 
 namespace Tolva::App {
 
@@ -61,18 +71,33 @@ public:
     Device::AndroidRenderingSettings renderingSettings{performanceService, host.screen};
 
     // The device
+    Sdk::LocalActivity activity{
+        {host.application, host.system, host.screen, host.assets, host.runtime.Workers(), host.deviceUniqueIdentifier},
+        settings.native};
+    Device::NativeUtilities native{activity, host.deviceUniqueIdentifier};
+    Sdk::RumbleHaptics hapticsSdk{host.system};
+    Sdk::LocalNotificationSdk notificationSdk{host.world, host.system, host.application.dataDirectory,
+                                              settings.notifications};
+    Sdk::LocalHelpDeskSdk helpDeskSdk{host.world, host.application.dataDirectory, settings.helpDesk};
+    Sdk::LocalReviewSdk reviewSdk{host.world, host.application.dataDirectory, settings.review};
 
     // Gameplay settings and game data
 
     // Backend and remote configuration
 
     // Pushes
+    Device::BasicPushService pushService{preferences, notificationSdk, host.clock, native.SdkVersion()};
 
     // Analytics
 
     // Ads
 
     // Audio
+    Device::SoundService soundService{host.audio, preferences,
+                                      Device::SoundSettings::Load(host.assets, "config/sounds.json")};
+    Device::MusicService musicService{host.audio, preferences, soundService,
+                                      Device::MusicSettings::Load(host.assets, "config/music.json")};
+    Device::FeedbackService feedbackService{preferences, hapticsSdk};
 
     // Catalogue and inventory
     Core::DefaultStorageDataProvider defaultStorageData;
@@ -97,6 +122,7 @@ public:
 
     // Migrations
     Core::UndoInitialCountMigration undoInitialCountMigration{persistence, preferences};
+    Core::VibrationInitialValueMigration vibrationInitialValueMigration{persistence, preferences, feedbackService};
     Core::LevelsCompletedStatsMigration levelsCompletedStatsMigration{persistence, preferences};
 
     // Service menu

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/installers/GameInstaller.h"
+#include "device/rateus/RateUsService.h"
 #include "screens/layout/UIRoots.h"
 #include "screens/popups/UIAdsHudView.h"
 #include "screens/popups/UIPopupFactory.h"
@@ -33,6 +34,7 @@ public:
     // Privacy and ads
 
     // Support and rating
+    Device::RateUsService rateUsService{project.preferences, project.reviewSdk};
 
     // Coins and shop
 

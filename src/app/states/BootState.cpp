@@ -2,6 +2,7 @@
 
 #include "app/states/GameStateMachine.h"
 #include "app/states/PreloadGameDataState.h"
+#include "contracts/device/IPushService.h"
 #include "core/logging/DevLog.h"
 #include "core/migrations/Migrations.h"
 #include "engine/Host.h"
@@ -23,7 +24,7 @@ Engine::Task<> BootState::WaitForServiceInitialization() {
     SafeExecute([this] { services.appVersionMigration.Run(); });
     // PENDING 2 ConfigureServiceMenu
 
-    // PENDING 3 pushService.Configure
+    services.pushService.Configure();
 
     // PENDING 4 firebaseService.Initialize
 

@@ -12,6 +12,10 @@ namespace Tolva::Core {
 class AppVersionMigration;
 }
 
+namespace Tolva::Device {
+class IPushService;
+}
+
 namespace Tolva::Engine {
 struct Host;
 }
@@ -37,7 +41,7 @@ public:
         // PENDING firebaseService
         // PENDING attPresenter
         // PENDING consentNotice
-        // PENDING pushService
+        Device::IPushService& pushService;
         // PENDING serviceMenu
         const Engine::Event<>& splashFinished;
     };

@@ -30,7 +30,7 @@ public:
     int SdkVersion() override { return settings.sdkVersion; }
 
     bool IsTablet() override {
-        constexpr float NARROWEST_TABLET_INCHES = 3.75f;
+        constexpr float NARROWEST_TABLET_INCHES = 3.0f;
         const auto shorterSide = static_cast<float>(std::min(parts.screen.Width(), parts.screen.Height()));
         return shorterSide / parts.screen.Dpi() >= NARROWEST_TABLET_INCHES;
     }

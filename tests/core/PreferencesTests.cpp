@@ -1,0 +1,131 @@
+#include "contracts/core/PreferenceKeys.h"
+#include "support/EngineTest.h"
+#include "support/TestPreferences.h"
+
+#include <limits>
+#include <optional>
+
+namespace Tolva::Tests {
+namespace {
+
+using Core::IPreferences;
+using Gameplay::GameType;
+
+class Preferences : public EngineTest {
+protected:
+    IPreferences& Launch(const char* version = "1.0.0") {
+        stored.reset();
+        application.version = version;
+        Relaunch();
+        return stored.emplace(*host).preferences;
+    }
+
+    /// What a launch would find if the game were killed now.
+    int OnDisk(const char* key) const { return Engine::KeyValueStore(directory.Path() / "prefs.db").GetInt(key, -1); }
+
+    std::optional<TestPreferences> stored;
+};
+
+TEST_F(Preferences, CountLaunchesFromZeroAndRememberTheFirstInstall) {
+    machine.time.SetUtcOffset(std::chrono::hours(13));
+    EXPECT_EQ(Launch().GameSessionCount(), 0);
+    EXPECT_EQ(host->store.GetString("app_clean_install_app_date"), "06/02/2026 01:00:00");
+
+    machine.time.Advance(1e6);
+    EXPECT_FALSE(Launch().IsUpdateFromOldVersion());
+    const IPreferences& updated = Launch("1.1.0");
+    EXPECT_EQ(updated.GameSessionCount(), 2);
+    EXPECT_TRUE(updated.IsUpdateFromOldVersion());
+    EXPECT_EQ(updated.CleanInstallAppVersion(), "1.0.0");
+    EXPECT_EQ(updated.CleanInstallAppDateString(), "2026-06-02");
+}
+
+TEST_F(Preferences, TakeAnInstallFromBeforeTheCountForAReturningPlayer) {
+    host->store.SetString("app_clean_install_app_version", "0.9");
+    host->store.Flush();
+    const IPreferences& preferences = Launch();
+    EXPECT_EQ(preferences.GameSessionCount(), 1);
+    EXPECT_EQ(preferences.CleanInstallAppDateString(), "old_version");
+
+    host->store.SetString("app_clean_install_app_date", "02/30/2026 10:00:00");
+    EXPECT_THROW(preferences.CleanInstallAppDate(), std::runtime_error);
+    stored->persistence.Save("game_session_count", std::numeric_limits<int>::max());
+    EXPECT_GT(Launch().GameSessionCount(), 0);
+}
+
+TEST_F(Preferences, ReadAnyNumberAsOnForTheSwitchesButOnlyOneForOtherFlags) {
+    const struct {
+        const char* key;
+        bool (IPreferences::*read)() const;
+        bool whenAbsent;
+        bool whenTwo;
+    } cases[] = {
+        {"sound_enabled_key", &IPreferences::IsSoundEnabled, true, true},
+        {"music_enabled_key", &IPreferences::IsMusicEnabled, true, true},
+        {"vibro_enabled_key", &IPreferences::IsVibroEnabled, false, true},
+        {"is_user_rated_app", &IPreferences::IsUserRatedApp, false, false},
+        {"game_special_is_special_level_in_progress", &IPreferences::IsSpecialLevelInProgress, false, false},
+    };
+    const IPreferences& preferences = Launch();
+    for (const auto& flag : cases) {
+        EXPECT_EQ((preferences.*flag.read)(), flag.whenAbsent) << flag.key;
+        host->store.SetInt(flag.key, 2);
+        EXPECT_EQ((preferences.*flag.read)(), flag.whenTwo) << flag.key;
+    }
+}
+
+TEST_F(Preferences, TellAnEmptyUndoStockFromOneNeverStored) {
+    IPreferences& preferences = Launch();
+    EXPECT_THROW(preferences.SetUndoLeftCount(std::nullopt), std::invalid_argument);
+    EXPECT_EQ(preferences.UndoLeftCount(), std::nullopt);
+    preferences.SetUndoLeftCount(0);
+    EXPECT_EQ(Launch().UndoLeftCount(), 0);
+}
+
+TEST_F(Preferences, KeepLevelCountsByTheGameTypesNames) {
+    const char* key = Core::PreferenceKeys::TOTAL_COMPLETED_LEVELS_COUNT_KEY;
+    const Core::LevelCounts counts = {{GameType::Default, 12}, {GameType::Special, 3}};
+    Launch().SetTotalCompletedLevelsCount(counts);
+    const IPreferences& preferences = Launch();
+    EXPECT_EQ(host->store.GetString(key), R"({"Default":12,"Special":3})");
+    EXPECT_EQ(preferences.TotalCompletedLevelsCount(), counts);
+
+    for (const char* nothing : {"", "null", "{}"}) {
+        host->store.SetString(key, nothing);
+        EXPECT_TRUE(preferences.TotalCompletedLevelsCount().empty()) << nothing;
+    }
+    for (const char* damaged : {"{", "7", "[1]", R"({"Other":1})", R"({"Default":"x"})", R"({"Default":1e30})"}) {
+        host->store.SetString(key, damaged);
+        EXPECT_THROW(preferences.TotalCompletedLevelsCount(), std::runtime_error) << damaged;
+    }
+}
+
+TEST_F(Preferences, GiveDoublesBackExactly) {
+    Launch();
+    Core::IPrefsPersistence& persistence = stored->persistence;
+    for (const double value : {0.1, -1.0 / 3.0, 1e300, 5e-300, 9007199254740993.0}) {
+        persistence.Save("number", value);
+        EXPECT_EQ(persistence.LoadDouble("number", 0.0), value);
+    }
+    persistence.Save("number", 250.0);
+    EXPECT_EQ(persistence.LoadString("number", ""), "250");
+    persistence.Save("number", 250);
+    EXPECT_EQ(persistence.LoadDouble("number", 7.0), 7.0);
+    persistence.Save("number", "12 coins");
+    EXPECT_THROW(persistence.LoadDouble("number", 7.0), std::runtime_error);
+}
+
+TEST_F(Preferences, ReachTheDiskAtOnceOrAllTogether) {
+    Launch().SetTotalLevelIndex(4);
+    EXPECT_EQ(OnDisk("game_total_level_index"), 4);
+
+    stored->persistence.InOneCommit([&] {
+        stored->persistence.InOneCommit([&] { stored->preferences.SetExtraItemsCount(9); });
+        EXPECT_EQ(stored->preferences.ExtraItemsCount(), 9);
+        EXPECT_EQ(OnDisk("game_extra_items_count"), -1);
+    });
+    EXPECT_EQ(OnDisk("game_extra_items_count"), 9);
+}
+
+} // namespace
+} // namespace Tolva::Tests
