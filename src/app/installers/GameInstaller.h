@@ -2,6 +2,8 @@
 
 #include "app/installers/ProjectInstaller.h"
 #include "device/rendering/OnDemandRenderingService.h"
+#include "gameplay/board/GameSettings.h"
+#include "gameplay/board/layout/GameFieldLayoutFactory.h"
 
 namespace Tolva::App {
 
@@ -26,6 +28,10 @@ public:
     // Camera
 
     // Field layouts
+    const Gameplay::GameSettings gameSettings = Gameplay::GameSettings::Load(host.assets, "config/board/game.json");
+    Gameplay::GameFieldLayoutFactory layouts{
+        Gameplay::GameFieldLayouts::Load(host.assets, project.gameplaySettings.gameFieldLayoutFactory),
+        project.adScreenMetrics, project.crashReporting};
 
     // Levels
 

@@ -24,6 +24,8 @@
 #include "engine/Host.h"
 #include "engine/runtime/Lazy.h"
 #include "engine/runtime/SignalBus.h"
+#include "gameplay/board/GameplaySettingsProviders.h"
+#include "gameplay/board/HiddenContentService.h"
 #include "gameplay/board/skins/BackgroundSkinSettings.h"
 #include "gameplay/board/skins/SkinProvider.h"
 #include "sdk/haptics/RumbleHaptics.h"
@@ -82,6 +84,8 @@ public:
     Sdk::LocalReviewSdk reviewSdk{host.world, host.application.dataDirectory, settings.review};
 
     // Gameplay settings and game data
+    Gameplay::DefaultGameplaySettingsProvider gameplaySettingsProvider{host.assets, "config/gameplay.json"};
+    const Gameplay::GameplaySettings& gameplaySettings = gameplaySettingsProvider.Settings();
 
     // Backend and remote configuration
 
@@ -119,6 +123,7 @@ public:
     // Consent
 
     // Hidden content
+    Gameplay::HiddenContentService hiddenContent;
 
     // Migrations
     Core::UndoInitialCountMigration undoInitialCountMigration{persistence, preferences};

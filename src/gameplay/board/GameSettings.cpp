@@ -1,12 +1,13 @@
 #include "gameplay/board/GameSettings.h"
 
+#include "engine/assets/AssetFiles.h"
 #include "engine/runtime/Json.h"
 
 namespace Tolva::Gameplay {
 
-void from_json(const Engine::Json& json, GameSettings& settings) {
-    json.at("levelFinishDelay").get_to(settings.levelFinishDelay);
-    json.at("levelEffectDelay").get_to(settings.levelEffectDelay);
+GameSettings GameSettings::Load(const Engine::AssetFiles& files, std::string_view name) {
+    const Engine::Json json = files.ReadJson(name);
+    return {.levelFinishDelay = json.at("levelFinishDelay"), .levelEffectDelay = json.at("levelEffectDelay")};
 }
 
 } // namespace Tolva::Gameplay

@@ -2,6 +2,8 @@
 
 #include "contracts/core/IPreferences.h"
 #include "core/logging/DevLog.h"
+#include "engine/assets/AssetFiles.h"
+#include "engine/runtime/Json.h"
 #include "engine/runtime/Random.h"
 
 #include <stdexcept>
@@ -12,6 +14,9 @@ namespace {
 constexpr int NONE_CHOSEN = -1;
 
 } // namespace
+
+DefaultGameplaySettingsProvider::DefaultGameplaySettingsProvider(const Engine::AssetFiles& files, std::string_view name)
+    : gameSettings(files.ReadJson(name).get<GameplaySettings>()) {}
 
 RandomGameplaySettingsProvider::RandomGameplaySettingsProvider(std::vector<GameplaySettings> variants,
                                                                Core::IPreferences& preferences,

@@ -2,21 +2,23 @@
 
 #include "contracts/gameplay/IGameplaySettingsProvider.h"
 
+#include <string_view>
 #include <vector>
 
 namespace Tolva::Core {
 class IPreferences;
 }
 namespace Tolva::Engine {
+class AssetFiles;
 class SeedSource;
-}
+} // namespace Tolva::Engine
 
 namespace Tolva::Gameplay {
 
-/// Serves the one variant that it is given.
+/// Serves the one variant that a file describes.
 class DefaultGameplaySettingsProvider final : public IGameplaySettingsProvider {
 public:
-    explicit DefaultGameplaySettingsProvider(GameplaySettings settings) : gameSettings(std::move(settings)) {}
+    DefaultGameplaySettingsProvider(const Engine::AssetFiles& files, std::string_view name);
 
     std::span<const GameplaySettings> AvailableSettings() const override { return {&gameSettings, 1}; }
     const GameplaySettings& Settings() const override { return gameSettings; }

@@ -1,5 +1,6 @@
 #include "gameplay/board/layout/GameFieldLayoutSettings.h"
 
+#include "engine/assets/AssetFiles.h"
 #include "engine/runtime/Json.h"
 
 #include <stdexcept>
@@ -40,6 +41,10 @@ HorizontalGameFieldLayoutSettings ReadHorizontal(const Engine::Json& json) {
 }
 
 } // namespace
+
+GameFieldLayouts GameFieldLayouts::Load(const Engine::AssetFiles& files, std::string_view name) {
+    return files.ReadJson(name).get<GameFieldLayouts>();
+}
 
 void from_json(const Engine::Json& json, GameFieldLayouts& layouts) {
     layouts = {ReadHorizontal(json.at("default")), {}};

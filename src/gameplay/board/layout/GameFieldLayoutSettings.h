@@ -7,7 +7,12 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
+
+namespace Tolva::Engine {
+class AssetFiles;
+}
 
 namespace Tolva::Gameplay {
 
@@ -59,6 +64,8 @@ struct HorizontalGameFieldLayoutSettings final : GameFieldLayoutSettingsBase {
 
 /// Every layout that the game knows.
 struct GameFieldLayouts {
+    static GameFieldLayouts Load(const Engine::AssetFiles& files, std::string_view name);
+
     HorizontalGameFieldLayoutSettings defaultGameFieldLayout;
     std::vector<std::shared_ptr<const GameFieldLayoutSettingsBase>> layoutSettings;
 };
