@@ -14,7 +14,7 @@ namespace Tolva::Gameplay {
 
 std::unique_ptr<IGameFieldLayout> GameFieldLayoutFactory::Create(const ILevelModel& level) const {
     try {
-        if (const GameFieldLayoutSettingsBase* settings = Find(level.LayoutType())) {
+        if (const GameFieldLayoutSettingsBase* settings = layouts.Find(level.LayoutType())) {
             return CreateInternal(level, *settings);
         }
         throw std::out_of_range(fmt::format("There is no field layout {}", level.LayoutType()));
@@ -23,19 +23,6 @@ std::unique_ptr<IGameFieldLayout> GameFieldLayoutFactory::Create(const ILevelMod
         crashReporting.LogException(exception);
     }
     return CreateInternal(level, layouts.defaultGameFieldLayout);
-}
-
-const GameFieldLayoutSettingsBase& GameFieldLayoutFactory::SettingsFor(int layoutId) const {
-    const GameFieldLayoutSettingsBase* settings = Find(layoutId);
-    return settings != nullptr ? *settings : layouts.defaultGameFieldLayout;
-}
-
-const GameFieldLayoutSettingsBase* GameFieldLayoutFactory::Find(int layoutId) const {
-    if (layoutId == 0) {
-        return &layouts.defaultGameFieldLayout;
-    }
-    const auto found = std::ranges::find(layouts.layoutSettings, layoutId, &GameFieldLayoutSettingsBase::layoutId);
-    return found != layouts.layoutSettings.end() ? found->get() : nullptr;
 }
 
 std::unique_ptr<IGameFieldLayout>

@@ -23,11 +23,9 @@ public:
     /// A layout that is unknown or cannot be built is reported, and the default one serves.
     std::unique_ptr<IGameFieldLayout> Create(const ILevelModel& level) const;
 
-    /// The default settings for 0 and for an unknown id.
-    const GameFieldLayoutSettingsBase& SettingsFor(int layoutId) const;
+    const GameFieldLayouts& Layouts() const { return layouts; }
 
 private:
-    const GameFieldLayoutSettingsBase* Find(int layoutId) const;
     std::unique_ptr<IGameFieldLayout> CreateInternal(const ILevelModel& level,
                                                      const GameFieldLayoutSettingsBase& settings) const;
 

@@ -3,6 +3,7 @@
 #include "engine/assets/AssetFiles.h"
 #include "engine/runtime/Json.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Tolva::Gameplay {
@@ -41,6 +42,19 @@ HorizontalGameFieldLayoutSettings ReadHorizontal(const Engine::Json& json) {
 }
 
 } // namespace
+
+const GameFieldLayoutSettingsBase& GameFieldLayouts::SettingsFor(int layoutId) const {
+    const GameFieldLayoutSettingsBase* settings = Find(layoutId);
+    return settings != nullptr ? *settings : defaultGameFieldLayout;
+}
+
+const GameFieldLayoutSettingsBase* GameFieldLayouts::Find(int layoutId) const {
+    if (layoutId == 0) {
+        return &defaultGameFieldLayout;
+    }
+    const auto found = std::ranges::find(layoutSettings, layoutId, &GameFieldLayoutSettingsBase::layoutId);
+    return found != layoutSettings.end() ? found->get() : nullptr;
+}
 
 GameFieldLayouts GameFieldLayouts::Load(const Engine::AssetFiles& files, std::string_view name) {
     return files.ReadJson(name).get<GameFieldLayouts>();

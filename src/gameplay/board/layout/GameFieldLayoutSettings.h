@@ -68,6 +68,11 @@ struct GameFieldLayouts {
 
     HorizontalGameFieldLayoutSettings defaultGameFieldLayout;
     std::vector<std::shared_ptr<const GameFieldLayoutSettingsBase>> layoutSettings;
+
+    /// The default settings for 0, and null for an unknown id.
+    const GameFieldLayoutSettingsBase* Find(int layoutId) const;
+    /// The default settings for an unknown id too.
+    const GameFieldLayoutSettingsBase& SettingsFor(int layoutId) const;
 };
 
 /// Throws std::out_of_range for an unknown "layoutType".

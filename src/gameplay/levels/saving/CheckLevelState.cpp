@@ -1,0 +1,131 @@
+#include "gameplay/levels/saving/CheckLevelState.h"
+
+#include "gameplay/board/layout/GameFieldLayoutSettings.h"
+#include "gameplay/levels/flow/LevelModelFactory.h"
+
+#include <algorithm>
+#include <map>
+#include <span>
+#include <stdexcept>
+#include <string>
+
+namespace Tolva::Gameplay {
+namespace {
+
+// What the board can show.
+constexpr int COLOR_COUNT = 12;
+constexpr int MOST_COLUMNS = 14;
+constexpr int TALLEST_COLUMN = 12;
+
+void Require(bool condition, const char* fault) {
+    if (!condition) {
+        throw std::runtime_error(std::string("The saved level has ") + fault);
+    }
+}
+
+int RingCount(const Column& column) {
+    return static_cast<int>(column.items.size());
+}
+
+std::map<int, int> CountColors(std::span<const Column> columns) {
+    std::map<int, int> counts;
+    for (const Column& column : columns) {
+        for (const Item& item : column.items) {
+            ++counts[item.colorId];
+        }
+    }
+    return counts;
+}
+
+void CheckLevel(const LevelData& level, const GameFieldLayouts& layouts) {
+    Require(level.levelDisplayType == LevelDisplayType::Default || level.levelDisplayType == LevelDisplayType::Question,
+            "an unknown display type");
+    Require(level.columns.size() <= MOST_COLUMNS, "too many columns");
+    if (const auto* custom =
+            dynamic_cast<const CustomGameFieldLayoutSettings*>(&layouts.SettingsFor(level.layoutType))) {
+        Require(level.columns.size() < custom->positions.size(), "more columns than its layout has places");
+    }
+    for (const Column& column : level.columns) {
+        Require(column.maxItemsCount > 0 && column.maxItemsCount <= TALLEST_COLUMN, "an impossible capacity");
+    }
+    for (const auto& [colorId, count] : CountColors(level.columns)) {
+        Require(colorId >= 0 && colorId < COLOR_COUNT, "an unknown colour");
+    }
+}
+
+/// Returns the number of rings that the column will hide.
+int CheckHiddenCount(const Column& column, const Column* authoredQuestion) {
+    int hidden = column.hiddenItemsCount;
+    int mostHidden = 0;
+    if (authoredQuestion != nullptr && !authoredQuestion->items.empty()) {
+        const int hiddenAtStart = column.maxItemsCount - 1;
+        // Only a column that did not start full can have its top ring hidden.
+        const bool startedFull = RingCount(*authoredQuestion) == column.maxItemsCount;
+        mostHidden = startedFull ? std::max(0, RingCount(column) - 1) : hiddenAtStart;
+    }
+    if (hidden == Column::NO_HIDDEN_COUNT) {
+        hidden = authoredQuestion != nullptr && !column.items.empty() ? column.maxItemsCount - 1 : 0;
+    }
+    Require(hidden >= 0 && hidden <= mostHidden, "an impossible hidden count");
+    return hidden;
+}
+
+void CheckNotWon(std::span<const Column> columns, int extraCap, size_t authoredCount) {
+    const std::map<int, int> colorCounts = CountColors(columns);
+    for (size_t index = 0; index < columns.size(); ++index) {
+        const std::vector<Item>& items = columns[index].items;
+        const int height = index < authoredCount ? columns[index].maxItemsCount : extraCap;
+        if (!items.empty() && (std::ssize(items) != height || std::ranges::count(items, items.front()) != height ||
+                               colorCounts.at(items.front().colorId) != height)) {
+            return;
+        }
+    }
+    Require(false, "nothing left to play");
+}
+
+/// Takes every step back, on a copy.
+void CheckHistory(std::span<const LevelMemento> steps, std::vector<Column> columns) {
+    const auto columnAt = [&](int index) -> Column& {
+        Require(index >= 0 && index < std::ssize(columns), "an undo step that names no column");
+        return columns[static_cast<size_t>(index)];
+    };
+    for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
+        Column& source = columnAt(step->fromIndex);
+        Column& target = columnAt(step->toIndex);
+        Require(step->count > 0 && &source != &target, "an undo step that moves nothing");
+        for (int ring = 0; ring < step->count; ++ring) {
+            Require(RingCount(target) > target.hiddenItemsCount && target.items.back().colorId == step->colorId &&
+                        RingCount(source) < source.maxItemsCount,
+                    "an undo step that cannot be taken back");
+            source.items.push_back(target.items.back());
+            target.items.pop_back();
+        }
+    }
+}
+
+} // namespace
+
+void CheckLevelState(const LevelState& state, const GameFieldLayouts& layouts) {
+    const LevelData& level = state.initialData;
+    CheckLevel(level, layouts);
+
+    const size_t authoredCount = level.columns.size();
+    const int extraCap = ExtraColumnCap(level, layouts);
+    std::vector<Column> columns = state.columns.value_or(level.columns);
+    Require(columns.size() == authoredCount || columns.size() == authoredCount + 1, "the wrong number of columns");
+    Require(CountColors(columns) == CountColors(level.columns), "rings that are not those of its level");
+
+    for (size_t index = 0; index < columns.size(); ++index) {
+        Column& column = columns[index];
+        const Column* authored = index < authoredCount ? &level.columns[index] : nullptr;
+        Require(authored ? column.maxItemsCount == authored->maxItemsCount : column.maxItemsCount <= extraCap,
+                "a column of the wrong capacity");
+        Require(RingCount(column) <= column.maxItemsCount, "an overfull column");
+        const bool isQuestion = level.levelDisplayType == LevelDisplayType::Question;
+        column.hiddenItemsCount = CheckHiddenCount(column, isQuestion ? authored : nullptr);
+    }
+    CheckNotWon(columns, extraCap, authoredCount);
+    CheckHistory(state.undoHistory, std::move(columns));
+}
+
+} // namespace Tolva::Gameplay
