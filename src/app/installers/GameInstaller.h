@@ -4,6 +4,8 @@
 #include "device/rendering/OnDemandRenderingService.h"
 #include "gameplay/board/GameSettings.h"
 #include "gameplay/board/layout/GameFieldLayoutFactory.h"
+#include "gameplay/boosters/ExtraColumnTarget.h"
+#include "gameplay/levels/LevelFlow.h"
 
 namespace Tolva::App {
 
@@ -34,10 +36,23 @@ public:
         project.adScreenMetrics, project.crashReporting};
 
     // Levels
-
-    // Level flow
+    Gameplay::LevelFlow levelFlow{Gameplay::LevelConfigs::Load(host.assets),
+                                  {.persistence = project.persistence,
+                                   .preferences = project.preferences,
+                                   .remoteConfig = project.remoteConfig,
+                                   .gameContext = project.gameContext,
+                                   .layouts = layouts.Layouts(),
+                                   .seeds = host.runtime.Seeds(),
+                                   .lifecycle = host.lifecycle,
+                                   .signals = project.signals}};
+    Gameplay::ILevelsController& levelsController = levelFlow.LevelsController();
+    Gameplay::ISpecialLevelsController& specialLevelsController = levelFlow.SpecialLevels();
+    Gameplay::IGameTypeController& gameTypeController = levelFlow.GameTypes();
+    Gameplay::ISpecialModeService& specialModeService = levelFlow.SpecialMode();
+    Gameplay::IGameStats& gameStats = levelFlow.Stats();
 
     // Services
+    Gameplay::ExtraColumnTarget extraColumnTarget;
 
     // Rings and columns
 

@@ -4,6 +4,7 @@
 #include "app/Settings.h"
 #include "app/pending/PendingAdScreenMetrics.h"
 #include "app/pending/PendingCrashReporting.h"
+#include "app/pending/PendingRemoteConfig.h"
 #include "app/states/GameStateMachine.h"
 #include "app/states/GameStatesFactory.h"
 #include "contracts/core/Constants.h"
@@ -28,6 +29,7 @@
 #include "gameplay/board/HiddenContentService.h"
 #include "gameplay/board/skins/BackgroundSkinSettings.h"
 #include "gameplay/board/skins/SkinProvider.h"
+#include "gameplay/levels/flow/GameContext.h"
 #include "sdk/haptics/RumbleHaptics.h"
 #include "sdk/helpdesk/LocalHelpDeskSdk.h"
 #include "sdk/native/LocalActivity.h"
@@ -86,8 +88,10 @@ public:
     // Gameplay settings and game data
     Gameplay::DefaultGameplaySettingsProvider gameplaySettingsProvider{host.assets, "config/gameplay.json"};
     const Gameplay::GameplaySettings& gameplaySettings = gameplaySettingsProvider.Settings();
+    Gameplay::GameContext gameContext;
 
     // Backend and remote configuration
+    PendingRemoteConfig remoteConfig;
 
     // Pushes
     Device::BasicPushService pushService{preferences, notificationSdk, host.clock, native.SdkVersion()};
