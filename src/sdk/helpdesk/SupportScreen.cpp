@@ -3,6 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/input/Button.h"
 #include "engine/ui/input/TextField.h"
+#include "engine/ui/kit/Kit.h"
 #include "engine/ui/text/Text.h"
 
 #include <exception>
@@ -25,7 +26,7 @@ void SupportScreen::Awake() {
 
 void SupportScreen::Refresh() {
     const bool isBlank = parts.message.GetText().find_first_not_of(" \t\n") == std::string::npos;
-    parts.send.SetInteractable(!isBlank && !isSending);
+    Engine::Kit::SetAvailable(parts.send, !isBlank && !isSending);
     parts.message.SetInteractable(!isSending);
 }
 

@@ -22,9 +22,8 @@ Answers Build(SceneObject& root) {
     RectTransform& panel = AddDialog(root, {}).panel;
     AddIcon(panel, "bell", Sized(150, 150), ColorsOf(Tone::Violet).bottom);
     AddLabel(panel, "question", AUTO, Tr("notifications.permission.question"), Paragraph(56));
-    return {
-        AddButton(panel, "notifications-allow", WIDE_BUTTON, Tone::Green, Tr("notifications.permission.allow")).button,
-        AddButton(panel, "notifications-deny", WIDE_BUTTON, Tone::Blue, Tr("notifications.permission.deny")).button};
+    return {AddButton(panel, "allow", WIDE_BUTTON, Tone::Green, Tr("notifications.permission.allow")).button,
+            AddButton(panel, "decline", WIDE_BUTTON, Tone::Blue, Tr("notifications.permission.deny")).button};
 }
 
 } // namespace

@@ -31,9 +31,9 @@ public:
         }
 
         RectTransform& answers = AddRow(column, "answers", Sized(872, 160), {.spacing = 40});
-        Button& later = AddButton(answers, "review-later", Sized(416, 150), Tone::Blue, Tr("review.later")).button;
-        submit = &AddButton(answers, "review-submit", Sized(416, 150), Tone::Green, Tr("review.submit")).button;
-        submit->SetInteractable(false);
+        Button& later = AddButton(answers, "cancel", Sized(416, 150), Tone::Blue, Tr("review.later")).button;
+        submit = &AddButton(answers, "submit", Sized(416, 150), Tone::Green, Tr("review.submit")).button;
+        SetAvailable(*submit, false);
         subscriptions += later.Clicked().Subscribe([this] { outcome.SetResult(std::nullopt); });
         subscriptions += submit->Clicked().Subscribe([this] { outcome.SetResult(chosen); });
     }
@@ -42,7 +42,7 @@ public:
 
 private:
     void AddStar(RectTransform& row, int count) {
-        Image& star = AddImage(row, "review-star-" + std::to_string(count), Sized(136, 136), Art("star-empty"));
+        Image& star = AddImage(row, "star-" + std::to_string(count), Sized(136, 136), Art("star-empty"));
         stars.push_back(&star);
         subscriptions += MakeButton(star).Clicked().Subscribe([this, count] { Choose(count); });
     }
@@ -52,7 +52,7 @@ private:
         for (int i = 0; i < STAR_COUNT; ++i) {
             stars[i]->SetOverrideSprite(i < count ? Art("star", Tone::Gold) : nullptr);
         }
-        submit->SetInteractable(true);
+        SetAvailable(*submit, true);
     }
 
     std::vector<Image*> stars;

@@ -20,7 +20,7 @@ public:
         /// A child of the label, shown while the field takes typing.
         RectTransform& caret;
         /// In characters.
-        std::size_t maxLength = 200;
+        std::size_t maxLength = 600;
         /// Whether Enter starts a line rather than end the typing.
         bool isMultiline = false;
     };

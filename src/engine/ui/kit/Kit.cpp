@@ -198,6 +198,13 @@ TextButton AddPlainButton(Parent parent, std::string name, const Placement& plac
     return {MakeButton(rect, &face), label, face};
 }
 
+void SetAvailable(Button& button, bool isAvailable) {
+    auto* existing = button.Object().Find<CanvasGroup>();
+    CanvasGroup& group = existing != nullptr ? *existing : button.Object().Add<CanvasGroup>();
+    group.SetAlpha(isAvailable ? 1.0f : 0.4f);
+    button.SetInteractable(isAvailable);
+}
+
 Toggle& AddToggle(Parent parent, std::string name, const Placement& place, bool isOn) {
     Image& image = AddImage(parent, std::move(name), place, Art("toggle-off"));
     auto& toggle = MakeButton<Toggle>(image, image, Art("toggle-on", Tone::Green));

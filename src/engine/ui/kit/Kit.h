@@ -148,6 +148,8 @@ TextButton AddButton(Parent parent, std::string name, const Placement& place, To
 Button& AddIconButton(Parent parent, std::string name, const Placement& place, Tone tone, std::string_view icon);
 /// Words alone, for the lesser choice.
 TextButton AddPlainButton(Parent parent, std::string name, const Placement& place, Words words, const TextStyle& style);
+/// Switches a button, and fades it while it is off.
+void SetAvailable(Button& button, bool isAvailable);
 /// About 184 by 92.
 Toggle& AddToggle(Parent parent, std::string name, const Placement& place, bool isOn);
 TextField& AddTextField(Parent parent, std::string name, const Placement& place, Words placeholder,
