@@ -16,6 +16,10 @@ namespace Tolva::Engine {
 struct OffscreenRenderer;
 }
 
+namespace Tolva::Gameplay {
+class ILevelModel;
+}
+
 namespace Tolva::Tools {
 
 /// Plays the real composition without a window, on a virtual 60 Hz clock. Every tap is a real pointer event.
@@ -57,6 +61,10 @@ public:
     void Type(std::string_view text);
 
     // The board.
+    glm::vec2 PointOfColumn(int index) const;
+    void TapColumn(int index) { TapAt(PointOfColumn(index)); }
+    /// Waits for the columns to open, then taps the shortest way to the level's end from where it stands.
+    void Solve();
 
     // The screens.
     /// The names of the buttons that a tap would work now.
@@ -82,6 +90,7 @@ public:
     App::ProjectInstaller& Project() const { return Application().Project(); }
     App::GameInstaller& Game() const;
     App::UIInstaller& Ui() const;
+    Gameplay::ILevelModel& Level() const;
     bool IsRunning() const { return application != nullptr; }
     bool HasStarted() const { return Application().Ui() != nullptr; }
 

@@ -72,6 +72,8 @@ const std::map<std::string, Command> COMMANDS{
     {"background", [](Driver& d, Arguments& a, Engine::Json&) { d.Background(a.Seconds()); }},
     {"link",       [](Driver& d, Arguments& a, Engine::Json&) { d.Link(a.Rest()); }},
 
+    {"column",     [](Driver& d, Arguments& a, Engine::Json&) { d.TapColumn(a.Count()); }},
+    {"solve",      [](Driver& d, Arguments&, Engine::Json&) { d.Solve(); }},
     {"tap",        [](Driver& d, Arguments& a, Engine::Json&) { d.Tap(a.Rest()); }},
     {"dismiss",    [](Driver& d, Arguments&, Engine::Json&) { d.Dismiss(); }},
     {"tap-at",     [](Driver& d, Arguments& a, Engine::Json&) { d.TapAt(a.Pixel(d)); }},

@@ -1,15 +1,39 @@
 #include "app/installers/UIInstaller.h"
 #include "driver/Driver.h"
 #include "engine/runtime/Json.h"
+#include "gameplay/rules/ColumnModels.h"
 
 namespace Tolva::Tools {
+namespace {
+
+Engine::Json Describe(const Gameplay::IColumnModel& column) {
+    std::vector<int> rings;
+    for (const auto& item : column.Items()) {
+        rings.push_back(item->ColorId());
+    }
+    const auto* question = dynamic_cast<const Gameplay::QuestionColumnModel*>(&column);
+    return {{"rings", rings},
+            {"capacity", column.AvailableItemsCount()},
+            {"hidden", question != nullptr ? question->HiddenItemsCount() : 0}};
+}
+
+} // namespace
 
 bool Driver::IsSettled() {
-    return HasStarted();
+    return HasStarted() && Game().gameView.IsSettled();
 }
 
 Engine::Json Driver::State() {
     Engine::Json state;
+    if (HasStarted()) {
+        const Gameplay::LevelIndex index = Game().levelsController.LevelIndex();
+        state["level"] = index.id;
+        state["position"] = index.position;
+        state["completed"] = Level().IsCompleted();
+        for (const Gameplay::IColumnModel* column : Level().Columns()) {
+            state["columns"].push_back(Describe(*column));
+        }
+    }
     state["popups"] = Popups();
     state["buttons"] = Buttons();
     state["opened"] = machine.system.openedUrls;

@@ -10,6 +10,14 @@ GameInstaller::GameInstaller(ProjectInstaller& project, Engine::SceneObject& roo
 
 GameInstaller::~GameInstaller() = default;
 
+Gameplay::GameView& GameInstaller::CreateGameView() {
+    auto& view = gameplay.CreateInactiveChild("GameView").Add<Gameplay::GameView>();
+    view.Construct(std::make_unique<Gameplay::GamePresenter>(view, levelsController, layouts, boardServices),
+                   {columnViewFactory, gameSettings, ground, boardFraming, itemSettings, stickSettings});
+    view.Object().SetActive(true);
+    return view;
+}
+
 void GameInstaller::Start() {}
 
 } // namespace Tolva::App

@@ -1,9 +1,23 @@
 #pragma once
 
 #include "app/installers/ProjectInstaller.h"
+#include "app/pending/PendingGameAnalytics.h"
+#include "core/camera/CameraController.h"
 #include "device/rendering/OnDemandRenderingService.h"
 #include "gameplay/board/GameSettings.h"
+#include "gameplay/board/columns/ColumnSettings.h"
+#include "gameplay/board/columns/ColumnViewFactory.h"
+#include "gameplay/board/columns/ItemTransferService.h"
+#include "gameplay/board/field/GameView.h"
+#include "gameplay/board/field/InputController.h"
+#include "gameplay/board/ground/Ground.h"
+#include "gameplay/board/ground/SkinPreviewCamera.h"
+#include "gameplay/board/ground/SkinPreviewRenderer.h"
+#include "gameplay/board/layout/BoardFraming.h"
 #include "gameplay/board/layout/GameFieldLayoutFactory.h"
+#include "gameplay/board/rings/ItemSettingsProvider.h"
+#include "gameplay/board/rings/ItemViewFactories.h"
+#include "gameplay/board/sticks/StickSettingsProvider.h"
 #include "gameplay/boosters/ExtraColumnTarget.h"
 #include "gameplay/levels/LevelFlow.h"
 
@@ -20,6 +34,7 @@ public:
 
     ProjectInstaller& project;
     Engine::Host& host = project.host;
+    const Gameplay::GameplaySettings& variant = project.gameplaySettings;
     Engine::SceneObject& root;
     /// The board's objects go under this.
     Engine::SceneObject& gameplay = root.CreateChild("gameplay");
@@ -28,12 +43,17 @@ public:
     Device::OnDemandRenderingService& onDemandRendering = gameplay.Add<Device::OnDemandRenderingService>();
 
     // Camera
+    Core::CameraController& cameraController =
+        Core::CreateCamera(root, host.assets, variant.camera, project.renderingSettings);
+    const Gameplay::ColumnSettings columnSettings = Gameplay::ColumnSettings::Load(host.assets, variant.columnSettings);
+    Gameplay::BoardFraming boardFraming{cameraController, host.screen, columnSettings,
+                                        Gameplay::BoardFraming::Settings::Load(host.assets, variant.camera)};
 
     // Field layouts
     const Gameplay::GameSettings gameSettings = Gameplay::GameSettings::Load(host.assets, "config/board/game.json");
     Gameplay::GameFieldLayoutFactory layouts{
-        Gameplay::GameFieldLayouts::Load(host.assets, project.gameplaySettings.gameFieldLayoutFactory),
-        project.adScreenMetrics, project.crashReporting};
+        Gameplay::GameFieldLayouts::Load(host.assets, variant.gameFieldLayoutFactory), project.adScreenMetrics,
+        project.crashReporting};
 
     // Levels
     Gameplay::LevelFlow levelFlow{Gameplay::LevelConfigs::Load(host.assets),
@@ -52,17 +72,47 @@ public:
     Gameplay::IGameStats& gameStats = levelFlow.Stats();
 
     // Services
+    PendingGameAnalytics gameAnalytics;
     Gameplay::ExtraColumnTarget extraColumnTarget;
 
     // Rings and columns
+    const Gameplay::BoardServices boardServices{project.soundService, project.feedbackService, onDemandRendering};
+    Gameplay::ItemSettingsProvider& itemSettings = gameplay.Add<Gameplay::ItemSettingsProvider>(project.ringSkins);
+    Gameplay::StickSettingsProvider& stickSettings = gameplay.Add<Gameplay::StickSettingsProvider>(project.stickSkins);
+    Gameplay::ItemTransferService itemTransferService;
+    Gameplay::DefaultItemView::Factory itemFactory{{host.assets, variant.itemView}, itemSettings, boardServices};
+    Gameplay::QuestionItemView::Factory questionItemFactory{
+        {host.assets, variant.questionItemView}, itemSettings, columnSettings, boardServices};
+    Gameplay::ColumnViewFactory columnViewFactory{host.assets,
+                                                  variant,
+                                                  gameplay,
+                                                  {.board = boardServices,
+                                                   .analytics = gameAnalytics,
+                                                   .hiddenContent = project.hiddenContent,
+                                                   .transfers = itemTransferService,
+                                                   .extraColumnTarget = extraColumnTarget,
+                                                   .columnSettings = columnSettings,
+                                                   .stickSettings = stickSettings,
+                                                   .itemFactory = itemFactory,
+                                                   .questionItemFactory = questionItemFactory}};
 
     // Ground and skin preview
+    Gameplay::Ground& ground = Gameplay::CreateGround(
+        gameplay, host.assets, {project.backgroundSkins, project.gameplaySettingsProvider, project.performanceService});
+    Gameplay::SkinPreviewCamera& skinPreviewCamera = Gameplay::CreateSkinPreviewCamera(root, host.assets);
+    Gameplay::SkinPreviewRenderer& skinPreviewRenderer =
+        Gameplay::CreateSkinPreviewRenderer(root, host.assets, {itemFactory, itemSettings, skinPreviewCamera});
 
     // Game view and input
+    Gameplay::GameView& gameView = CreateGameView();
+    Gameplay::InputController& inputController =
+        gameplay.CreateChild("InputController").Add<Gameplay::InputController>();
 
     // Pushes
 
 private:
+    Gameplay::GameView& CreateGameView();
+
     Engine::Subscriptions subscriptions;
 };
 

@@ -113,15 +113,14 @@ public:
     Economy::BasicInventoryService inventory{preferences, persistence, storage, DefaultSkinIds()};
 
     // Skins
-    const std::string customSkinPrefix; // PENDING gameplaySettings.customSkinPrefix
     Gameplay::SkinProvider<Gameplay::RingsSkinSettings> ringSkins{Core::StorageCategory::Rings, inventory,
-                                                                  assetProvider, customSkinPrefix,
+                                                                  assetProvider, gameplaySettings.customSkinPrefix,
                                                                   Core::Constants::DEFAULT_SKIN_RINGS_ID};
     Gameplay::SkinProvider<Gameplay::StickSkinSettings> stickSkins{Core::StorageCategory::Stick, inventory,
-                                                                   assetProvider, customSkinPrefix,
+                                                                   assetProvider, gameplaySettings.customSkinPrefix,
                                                                    Core::Constants::DEFAULT_SKIN_STICK_ID};
     Gameplay::SkinProvider<Gameplay::BackgroundSkinSettings> backgroundSkins{
-        Core::StorageCategory::Background, inventory, assetProvider, customSkinPrefix,
+        Core::StorageCategory::Background, inventory, assetProvider, gameplaySettings.customSkinPrefix,
         Core::Constants::DEFAULT_SKIN_BACKGROUND_ID};
 
     // Consent

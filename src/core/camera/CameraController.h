@@ -1,16 +1,18 @@
 #pragma once
 
 #include "engine/runtime/Event.h"
-#include "engine/runtime/JsonFwd.h"
 #include "engine/runtime/Math.h"
 #include "engine/scene/Component.h"
+
+#include <string_view>
 
 namespace Tolva::Device {
 class IRenderingSettings;
 }
 namespace Tolva::Engine {
+class AssetFiles;
 class Camera;
-}
+} // namespace Tolva::Engine
 
 namespace Tolva::Core {
 
@@ -52,8 +54,8 @@ private:
     Engine::Subscription settingsChanged;
 };
 
-/// Makes the gameplay camera from its description (assets/config/board/camera.json), looking at the world's origin.
-CameraController& CreateCamera(Engine::SceneObject& parent, const Engine::Json& description,
+/// Makes the gameplay camera from a file such as assets/config/board/camera.json, looking at the world's origin.
+CameraController& CreateCamera(Engine::SceneObject& parent, const Engine::AssetFiles& files, std::string_view name,
                                const Device::IRenderingSettings& renderingSettings);
 
 } // namespace Tolva::Core

@@ -1,12 +1,14 @@
 #include "core/camera/CameraController.h"
+#include "engine/assets/AssetFiles.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Json.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Tolva::Core {
 
-CameraController& CreateCamera(Engine::SceneObject& parent, const Engine::Json& description,
+CameraController& CreateCamera(Engine::SceneObject& parent, const Engine::AssetFiles& files, std::string_view name,
                                const Device::IRenderingSettings& renderingSettings) {
+    const Engine::Json description = files.ReadJson(name);
     Engine::SceneObject& object = parent.CreateInactiveChild("Camera");
     const glm::quat rotation = Engine::FromEuler({-description.at("elevation").get<float>(), 0, 0});
     object.GetTransform().SetRotation(rotation);

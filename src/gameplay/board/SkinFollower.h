@@ -13,7 +13,7 @@ namespace Tolva::Gameplay {
 template <typename Settings>
 class SkinFollower : public Engine::Component {
 public:
-    void Construct(ISkinProvider<Settings>& provider) { skinProvider = &provider; }
+    explicit SkinFollower(ISkinProvider<Settings>& provider) : skinProvider(provider) {}
 
     /// False only while the first skin is still loading; SettingsChanged follows.
     bool HasSettings() const { return skinSettings != nullptr; }
@@ -36,17 +36,17 @@ protected:
 private:
     void Awake() override { Tasks().Start(TakeFirstSkin()); }
     void OnEnable() override {
-        skinChanged = skinProvider->SkinChanged().Subscribe([this](const auto& settings) { SetSettings(settings); });
+        skinChanged = skinProvider.SkinChanged().Subscribe([this](const auto& settings) { SetSettings(settings); });
     }
     void OnDisable() override { skinChanged.Disconnect(); }
 
     Engine::Task<> TakeFirstSkin() {
-        auto loading = skinProvider->GetSettingsAsync();
+        auto loading = skinProvider.GetSettingsAsync();
         auto settings = co_await loading;
         SetSettings(std::move(settings));
     }
 
-    ISkinProvider<Settings>* skinProvider = nullptr;
+    ISkinProvider<Settings>& skinProvider;
     std::shared_ptr<const Settings> skinSettings;
     Engine::Event<> settingsChanged;
     Engine::Subscription skinChanged;

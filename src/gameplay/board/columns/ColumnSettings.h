@@ -1,14 +1,20 @@
 #pragma once
 
-#include "engine/runtime/JsonFwd.h"
 #include "engine/runtime/Math.h"
 
+#include <string_view>
 #include <vector>
+
+namespace Tolva::Engine {
+class AssetFiles;
+}
 
 namespace Tolva::Gameplay {
 
 /// The measures that all columns share, in world units.
 struct ColumnSettings {
+    static ColumnSettings Load(const Engine::AssetFiles& files, std::string_view name);
+
     /// The height of a slot above its column's origin.
     float SlotHeight(int index) const { return itemHeight * static_cast<float>(index) + itemBaseOffset; }
     /// The height at which a ring hovers over, and passes over, a column of that capacity.
@@ -25,7 +31,5 @@ struct ColumnSettings {
     /// By colour id.
     std::vector<Engine::Color> effectColors;
 };
-
-void from_json(const Engine::Json& json, ColumnSettings& settings);
 
 } // namespace Tolva::Gameplay

@@ -72,18 +72,21 @@ void ColumnViewBase::Touch() {
 }
 
 void ColumnViewBase::SelectItem() {
+    isSelected = true;
     if (!itemViews.empty()) {
         itemViews.back()->AnimateUp(TopPosition(), ItemRotationTimesForIndex(ItemsCount()), true);
     }
 }
 
 void ColumnViewBase::DeselectItem() {
+    isSelected = false;
     if (!itemViews.empty()) {
         itemViews.back()->AnimateFall(ItemPositionForIndex(ItemsCount() - 1), ItemRotationTimesForIndex(ItemsCount()));
     }
 }
 
 void ColumnViewBase::RemoveLastItem() {
+    isSelected = false;
     if (!itemViews.empty()) {
         transferService->Add(*itemViews.back());
         itemViews.pop_back();

@@ -61,6 +61,8 @@ public:
     /// Bottom first. A ring that is on its way here counts already.
     std::span<ItemViewBase* const> ItemViews() const { return itemViews; }
     bool IsTouchable() const { return isTouchable; }
+    /// Whether its top ring is lifted.
+    bool IsSelected() const { return isSelected; }
     /// Whether it has opened, nothing of it moves but particles and a hovering ring, and no celebration is to come.
     bool IsSettled() const;
 
@@ -92,6 +94,7 @@ private:
     int maxItemsCount = 0;
     int itemsStillOpening = 0;
     bool isTouchable = false;
+    bool isSelected = false;
 };
 
 } // namespace Tolva::Gameplay

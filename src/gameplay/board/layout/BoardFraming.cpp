@@ -1,6 +1,7 @@
 #include "gameplay/board/layout/BoardFraming.h"
 
 #include "core/camera/CameraController.h"
+#include "engine/assets/AssetFiles.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Json.h"
@@ -17,6 +18,13 @@ namespace {
 constexpr int PAN_CORRECTIONS = 4;
 
 } // namespace
+
+BoardFraming::Settings BoardFraming::Settings::Load(const Engine::AssetFiles& files, std::string_view name) {
+    const Engine::Json json = files.ReadJson(name).at("framing");
+    return {.columnRadius = json.at("columnRadius"),
+            .smallestField = json.at("smallestField"),
+            .spareAbove = json.at("spareAbove")};
+}
 
 BoardFraming::BoardFraming(Core::CameraController& camera, const Engine::Screen& screen,
                            const ColumnSettings& columnSettings, const Settings& settings)
@@ -79,12 +87,6 @@ Engine::Rect BoardFraming::FieldSeenFrom(glm::vec3 eye) const {
         max = glm::max(max, glm::vec2(seen) * magnification);
     }
     return Engine::Rect::FromCorners(min, max);
-}
-
-void from_json(const Engine::Json& json, BoardFraming::Settings& settings) {
-    json.at("columnRadius").get_to(settings.columnRadius);
-    json.at("smallestField").get_to(settings.smallestField);
-    json.at("spareAbove").get_to(settings.spareAbove);
 }
 
 } // namespace Tolva::Gameplay

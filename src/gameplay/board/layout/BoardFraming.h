@@ -1,18 +1,19 @@
 #pragma once
 
 #include "engine/runtime/Event.h"
-#include "engine/runtime/JsonFwd.h"
 #include "engine/runtime/Math.h"
 
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace Tolva::Core {
 class CameraController;
 }
 namespace Tolva::Engine {
+class AssetFiles;
 class Screen;
-}
+} // namespace Tolva::Engine
 
 namespace Tolva::Gameplay {
 
@@ -24,6 +25,9 @@ class BoardFraming {
 public:
     /// In world units.
     struct Settings {
+        /// Reads the "framing" of a camera's file.
+        static Settings Load(const Engine::AssetFiles& files, std::string_view name);
+
         /// The room that a column needs around its axis.
         float columnRadius = 0.6f;
         /// A small field is shown no larger than one of this size would be.
@@ -59,7 +63,5 @@ private:
     Engine::Rect freeArea;
     Engine::Subscription screenChanged;
 };
-
-void from_json(const Engine::Json& json, BoardFraming::Settings& settings);
 
 } // namespace Tolva::Gameplay

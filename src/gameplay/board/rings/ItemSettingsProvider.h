@@ -13,6 +13,8 @@ public:
     /// Stands for the hidden look.
     static constexpr int HIDDEN_COLOR_ID = -999;
 
+    using SkinFollower::SkinFollower;
+
     /// The skin's shared material; for the hidden look a new copy, which its ring may fade.
     std::shared_ptr<Engine::Material> GetMaterialFor(int colorId) const;
     std::shared_ptr<const Engine::Mesh> GetModel() const { return Skin().ringModel; }

@@ -10,6 +10,8 @@ namespace Tolva::Gameplay {
 /// The stick skin that every stick wears.
 class StickSettingsProvider final : public SkinFollower<StickSkinSettings> {
 public:
+    using SkinFollower::SkinFollower;
+
     /// Null until the first skin has loaded.
     std::shared_ptr<Engine::Material> MainMaterial() const { return HasSettings() ? Skin().mainMaterial : nullptr; }
 };
