@@ -14,6 +14,7 @@ namespace Tolva::App {
 
 void Settings::Read(Engine::SettingsSection& section) {
     section.Read("device", device);
+    section.Read("service_menu", serviceMenu);
     section.Read("native", native);
     section.Read("notifications", notifications);
     section.Read("support", support);

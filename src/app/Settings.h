@@ -6,6 +6,7 @@
 #include "sdk/native/LocalActivity.h"
 #include "sdk/notifications/LocalNotificationSdk.h"
 #include "sdk/review/LocalReviewSdk.h"
+#include "servicemenu/handshake/ServiceRequestSubscriber.h"
 
 #include <filesystem>
 #include <optional>
@@ -20,6 +21,7 @@ struct Settings {
     Device::SupportSettings support;
     Sdk::HelpDeskSettings helpDesk;
     Sdk::ReviewSettings review;
+    ServiceMenu::ServiceMenuSettings serviceMenu;
 
     void Read(Engine::SettingsSection& section);
 

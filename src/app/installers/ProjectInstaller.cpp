@@ -55,6 +55,7 @@ void ProjectInstaller::BindStates() {
             .performanceService = performanceService,
             .renderingSettings = renderingSettings,
             .pushService = pushService,
+            .serviceMenu = serviceMenu,
             .splashFinished = splashFinished,
         };
         return std::make_unique<BootState>(host, services);

@@ -34,7 +34,9 @@
 #include "sdk/helpdesk/LocalHelpDeskSdk.h"
 #include "sdk/native/LocalActivity.h"
 #include "sdk/notifications/LocalNotificationSdk.h"
+#include "sdk/options/LocalOptionsPanel.h"
 #include "sdk/review/LocalReviewSdk.h"
+#include "servicemenu/ServiceMenuController.h"
 
 namespace Tolva::App {
 
@@ -134,6 +136,13 @@ public:
     Core::LevelsCompletedStatsMigration levelsCompletedStatsMigration{persistence, preferences};
 
     // Service menu
+    Sdk::LocalOptionsPanel optionsPanel{host.world, host.assets.PathOf("fonts/Quicksand-Bold.ttf")};
+    ServiceMenu::ServiceApplication serviceApplication{native, host.system, settings.serviceMenu};
+    ServiceMenu::ServiceMenuController serviceMenu{
+        {ServiceMenu::ApplicationInfo::Current(host.application), serviceApplication},
+        serviceApplication,
+        host.store,
+        host.application.isEditor};
 
     // States
     Engine::Event<> splashFinished;

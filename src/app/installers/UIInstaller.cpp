@@ -2,11 +2,17 @@
 
 #include "screens/popups/UIAdsFailureView.h"
 #include "screens/popups/UIConfirmationView.h"
+#include "servicemenu/UIDebugView.h"
 
 namespace Tolva::App {
 
 UIInstaller::UIInstaller(GameInstaller& game, Engine::SceneObject& root) : game(game), root(root) {
     BindPopups();
+    if (host.application.isEditor) {
+        auto& debugView = ServiceMenu::UIDebugView::Instantiate(overlayRoot);
+        debugView.Construct(popupManager, game.specialModeService, project.signals);
+        debugView.Object().SetActive(true);
+    }
 }
 
 UIInstaller::~UIInstaller() = default;

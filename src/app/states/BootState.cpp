@@ -3,6 +3,7 @@
 #include "app/states/GameStateMachine.h"
 #include "app/states/PreloadGameDataState.h"
 #include "contracts/device/IPushService.h"
+#include "contracts/servicemenu/IServiceMenu.h"
 #include "core/logging/DevLog.h"
 #include "core/migrations/Migrations.h"
 #include "engine/Host.h"
@@ -22,7 +23,7 @@ void BootState::Exit() {
 
 Engine::Task<> BootState::WaitForServiceInitialization() {
     SafeExecute([this] { services.appVersionMigration.Run(); });
-    // PENDING 2 ConfigureServiceMenu
+    ConfigureServiceMenu();
 
     services.pushService.Configure();
 
@@ -42,6 +43,18 @@ Engine::Task<> BootState::WaitForServiceInitialization() {
 
     isLoadingFinished = true;
     ProcessToNextStateIfPossible();
+}
+
+void BootState::ConfigureServiceMenu() {
+    deepLinks =
+        host.lifecycle.DeepLinkActivated().Subscribe([this](const std::string& link) { OnDeepLinkActivated(link); });
+    OnDeepLinkActivated(host.lifecycle.LaunchLink());
+}
+
+void BootState::OnDeepLinkActivated(const std::string& link) {
+    if (!link.empty()) {
+        services.serviceMenu.Handle(link);
+    }
 }
 
 void BootState::ConfigureApp() {

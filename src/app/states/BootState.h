@@ -20,6 +20,10 @@ namespace Tolva::Engine {
 struct Host;
 }
 
+namespace Tolva::ServiceMenu {
+class IServiceMenu;
+}
+
 namespace Tolva::App {
 
 class GameStateMachine;
@@ -42,7 +46,7 @@ public:
         // PENDING attPresenter
         // PENDING consentNotice
         Device::IPushService& pushService;
-        // PENDING serviceMenu
+        ServiceMenu::IServiceMenu& serviceMenu;
         const Engine::Event<>& splashFinished;
     };
 
@@ -54,6 +58,8 @@ public:
 private:
     Engine::Task<> WaitForServiceInitialization();
     void ConfigureApp();
+    void ConfigureServiceMenu();
+    void OnDeepLinkActivated(const std::string& link);
     Engine::Task<> CalculatePerformanceGroup();
     Engine::Task<> ConfigureLocalization();
 
@@ -68,6 +74,7 @@ private:
     bool isLoadingFinished = false;
     bool isSplashFinished = false;
     Engine::Subscription splashSubscription;
+    Engine::Subscription deepLinks;
     Engine::TaskScope tasks;
 };
 

@@ -16,6 +16,8 @@ struct CameraEffects {
     bool hardShadows = false;
     bool fxaa = false;
     bool ambientOcclusion = false;
+    /// The pass that FXAA and ambient occlusion run in: while it is off, so are they.
+    bool postProcessLayer = true;
 
     bool operator==(const CameraEffects&) const = default;
 };

@@ -30,9 +30,11 @@ struct TextOption {
 
 /// One row of the panel. Its getter is asked on every refresh, so the row always shows the live value.
 struct Option {
+    using Control = std::variant<ButtonOption, SwitchOption, NumberOption, TextOption>;
+
     std::string label;
     std::string category;
-    std::variant<ButtonOption, SwitchOption, NumberOption, TextOption> control;
+    Control control;
     int sortPriority = 0; ///< Lower comes first within the category; equals keep the order in which they were added.
 };
 
@@ -43,6 +45,8 @@ public:
 
     /// Lets the panel be opened. Options may be added before it.
     virtual void Initialize() = 0;
+    /// While the panel is not available it is closed, and its handle is gone.
+    virtual void SetAvailable(bool available) = 0;
 
     /// Raised with true when the panel opens, with false when it closes.
     virtual const Engine::Event<bool>& VisibilityChanged() const = 0;

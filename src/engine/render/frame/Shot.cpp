@@ -99,6 +99,8 @@ public:
     void AddCamera(const Camera& camera, const DrawQueue& queue) {
         shot.clearColor = camera.ClearColor();
         shot.effects = camera.Effects();
+        shot.effects.fxaa &= shot.effects.postProcessLayer;
+        shot.effects.ambientOcclusion &= shot.effects.postProcessLayer;
         PlaceViewpoint(camera, queue);
         shot.footprints.push_back({Digest()
                                        .Add(camera.ViewMatrix(), camera.ProjectionMatrix(1, 2), camera.LightDirection())
