@@ -26,7 +26,8 @@ struct Curve {
 std::vector<double> Efforts(const Curve& curve, Dice& dice) {
     std::vector<double> efforts;
     for (int index = 0; index < curve.climbCount; ++index) {
-        efforts.push_back(std::lerp(curve.first, curve.climbTop, index / (curve.climbCount - 1.0)));
+        // A little steeper at first: the smallest boards are soon understood.
+        efforts.push_back(std::lerp(curve.first, curve.climbTop, std::pow(index / (curve.climbCount - 1.0), 0.8)));
     }
     while (std::ssize(efforts) < curve.count) {
         const double progress = static_cast<double>(std::ssize(efforts) - curve.climbCount) / curve.count;

@@ -13,7 +13,7 @@ constexpr std::uint64_t Scramble(std::uint64_t value) {
     return value ^ (value >> 31);
 }
 
-/// Chance that a seed fixes on every compiler, which the standard distributions and std::shuffle do not promise.
+/// Chance that a seed fixes on every compiler. The maker has its own, so that no change to the engine alters a level.
 class Dice {
 public:
     explicit Dice(std::uint64_t seed) : state(Scramble(seed)) {}
