@@ -15,6 +15,9 @@ namespace Tolva::App {
 void Settings::Read(Engine::SettingsSection& section) {
     section.Read("device", device);
     section.Read("service_menu", serviceMenu);
+    section.Read("ads", ads);
+    section.Read("header_bidding", headerBidding);
+    section.Read("consent", consent);
     section.Read("native", native);
     section.Read("notifications", notifications);
     section.Read("support", support);

@@ -2,7 +2,10 @@
 
 #include "device/support/SupportSettings.h"
 #include "engine/platform/DeviceSettings.h"
+#include "sdk/bidding/LocalHeaderBiddingSdk.h"
+#include "sdk/consent/LocalConsentSdk.h"
 #include "sdk/helpdesk/LocalHelpDeskSdk.h"
+#include "sdk/mediation/LocalMediationSettings.h"
 #include "sdk/native/LocalActivity.h"
 #include "sdk/notifications/LocalNotificationSdk.h"
 #include "sdk/review/LocalReviewSdk.h"
@@ -16,6 +19,9 @@ namespace Tolva::App {
 /// The settings file: a section for each thing that can be set. docs/settings.md lists the keys.
 struct Settings {
     Engine::DeviceSettings device;
+    Sdk::LocalMediationSettings ads;
+    Sdk::LocalHeaderBiddingSettings headerBidding;
+    Sdk::LocalConsentSettings consent;
     Sdk::NativeBridgeSettings native;
     Sdk::NotificationSettings notifications;
     Device::SupportSettings support;

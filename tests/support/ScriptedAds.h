@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-namespace Tolva::Testing {
+namespace Tolva::Tests {
 
 /// Ads whose outcome the test decides. It stands in for the presenter and for the controller, and raises no events.
 ///
@@ -111,4 +111,4 @@ private:
     Engine::Event<> areaLeft;
 };
 
-} // namespace Tolva::Testing
+} // namespace Tolva::Tests

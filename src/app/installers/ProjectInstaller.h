@@ -1,12 +1,13 @@
 #pragma once
 
+#include "ads/AdsSessionValues.h"
 #include "app/LaunchOptions.h"
 #include "app/Settings.h"
-#include "app/pending/PendingAdScreenMetrics.h"
 #include "app/pending/PendingCrashReporting.h"
 #include "app/pending/PendingRemoteConfig.h"
 #include "app/states/GameStateMachine.h"
 #include "app/states/GameStatesFactory.h"
+#include "contracts/ads/AdsAppValues.h"
 #include "contracts/core/Constants.h"
 #include "core/assets/AssetProvider.h"
 #include "core/catalogue/BasicStorageService.h"
@@ -32,6 +33,7 @@
 #include "gameplay/levels/flow/GameContext.h"
 #include "sdk/haptics/RumbleHaptics.h"
 #include "sdk/helpdesk/LocalHelpDeskSdk.h"
+#include "sdk/mediation/LocalMediationSdk.h"
 #include "sdk/native/LocalActivity.h"
 #include "sdk/notifications/LocalNotificationSdk.h"
 #include "sdk/options/LocalOptionsPanel.h"
@@ -68,7 +70,16 @@ public:
     Engine::SignalBus signals;
 
     // Outside services
-    PendingAdScreenMetrics adScreenMetrics;
+    Sdk::LocalMediationSdk mediationSdk{host.world, host.assets, host.store, host.application.dataDirectory,
+                                        settings.ads};
+    const Sdk::IAdScreenMetrics& adScreenMetrics = mediationSdk;
+    Sdk::LocalHeaderBiddingSdk biddingSdk{host.runtime.Workers(), host.application.dataDirectory,
+                                          settings.headerBidding};
+    Sdk::LocalConsentSdk consentSdk{host.world,
+                                    host.store,
+                                    host.application.dataDirectory,
+                                    {host.system.Facts().locale, host.deviceUniqueIdentifier},
+                                    settings.consent};
     PendingCrashReporting crashReporting;
 
     // Performance and rendering
@@ -91,6 +102,8 @@ public:
     Gameplay::DefaultGameplaySettingsProvider gameplaySettingsProvider{host.assets, "config/gameplay.json"};
     const Gameplay::GameplaySettings& gameplaySettings = gameplaySettingsProvider.Settings();
     Gameplay::GameContext gameContext;
+    Ads::AdsSessionValues adsSessionValues{host.clock};
+    Ads::AdsAppValues adsAppValues{preferences};
 
     // Backend and remote configuration
     PendingRemoteConfig remoteConfig;

@@ -54,4 +54,11 @@ struct AdCallbackResult {
 /// The ads outlive every scene, so a callback that uses a shorter-lived object must be guarded (Engine::Lifetime).
 using AdCallback = std::function<void(const AdCallbackResult&)>;
 
+/// Calls the callback, if there is one.
+inline void Report(const AdCallback& callback, const AdCallbackResult& result) {
+    if (callback) {
+        callback(result);
+    }
+}
+
 } // namespace Tolva::Ads

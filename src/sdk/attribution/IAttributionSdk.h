@@ -43,6 +43,8 @@ public:
     virtual void Start(AttributionConfig config) = 0;
     /// The id that the service has given this device; empty until it has one. Any thread may ask.
     virtual std::string Adid() const = 0;
+    /// The answer to the system's tracking prompt: 0 before it, above 0 after it, and -1 where there is no such prompt.
+    virtual int AppTrackingAuthorizationStatus() const { return -1; }
     virtual void TrackEvent(const AttributionEvent& event) = 0;
     virtual void TrackAdRevenue(const AttributionAdRevenue& revenue) = 0;
     virtual void TrackMeasurementConsent(bool hasConsent) = 0;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace Tolva::Engine {
+class Sprite;
+}
+
+namespace Tolva::Sdk {
+
+/// What one demo ad shows. The texts are keys of the string tables.
+struct DemoAd {
+    std::shared_ptr<const Engine::Sprite> picture; ///< 16:9 on a fullscreen ad, square on a banner.
+    std::string headline;
+    std::string text;
+};
+
+/// Where each of the service's views lies among the overlays.
+namespace AdLayers {
+inline constexpr int BANNER = -10;
+inline constexpr int DEBUGGER = 40;
+inline constexpr int FULLSCREEN = 50;
+} // namespace AdLayers
+
+} // namespace Tolva::Sdk

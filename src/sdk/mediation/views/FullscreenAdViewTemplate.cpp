@@ -1,0 +1,61 @@
+#include "engine/ui/kit/Kit.h"
+#include "sdk/mediation/views/FullscreenAdView.h"
+
+namespace Tolva::Sdk {
+
+using namespace Engine;
+using namespace Engine::Kit;
+
+namespace {
+
+constexpr float CARD_WIDTH = 940;
+constexpr float CONTENT_WIDTH = 800;
+
+void AddBackdrop(Parent parent) {
+    Color night = Colors().veil;
+    night.a = 1;
+    AddVeil(parent).SetColor(night);
+}
+
+void AddFramedPicture(Parent parent, const SpriteRef& picture) {
+    RectTransform& holder = AddNode(parent, "picture", Sized(CONTENT_WIDTH + 12, 469));
+    AddImage(holder, "art", Sized(CONTENT_WIDTH - 16, 441), picture);
+    AddImage(holder, "frame", Fill(), Art("picture-frame", Tone::Violet));
+}
+
+} // namespace
+
+FullscreenAdView& FullscreenAdView::Instantiate(World& world, const DemoAd& ad, std::optional<float> secondsToReward) {
+    Canvas& canvas = AddOverlay(world, secondsToReward ? "RewardedAd" : "InterstitialAd", AdLayers::FULLSCREEN);
+    AddBackdrop(canvas);
+    const Dialog card = AddDialog(
+        canvas, {.title = Tr("demo_ad.mark"), .closeButton = "ad-cross", .width = CARD_WIDTH, .hasVeil = false});
+    AddFramedPicture(card.panel, ad.picture);
+    AddLabel(card.panel, "headline", AUTO, Tr(ad.headline), Ink(68));
+    AddLabel(card.panel, "text", AUTO, Tr(ad.text), Paragraph(46));
+
+    RectTransform& footer = AddNode(card.panel, "footer", Sized(CONTENT_WIDTH, 170));
+    const Placement buttonPlace = Sized(660, 160);
+    Button& closeButton =
+        secondsToReward
+            ? AddButton(footer, "ad-close", buttonPlace, Tone::Green, Tr("demo_ad.collect"), {.before = "check"}).button
+            : AddButton(footer, "ad-close", buttonPlace, Tone::Blue, Tr("demo_ad.continue")).button;
+
+    RectTransform& countdown = AddNode(footer, "countdown", buttonPlace);
+    Text& countdownText = AddLabel(countdown, "text", TopBand(80), {}, Ink(50).Colored(ColorsOf(Tone::Violet).bottom));
+    Image& track = AddImage(countdown, "track", Bottom({0, 40}, {660, 48}), Art("pill"), Colors().well);
+    // The bar starts as a dot, since a pill cannot be narrower than it is high.
+    RectTransform& travel = AddNode(track, "travel", Fill(Padding::Of(24, 0)));
+    Image& progress =
+        AddImage(travel, "progress", Fill(Padding::Of(-24, 0)), Art("pill"), ColorsOf(Tone::Green).bottom);
+
+    return canvas.Object().Add<FullscreenAdView>(Parts{.card = card.panel,
+                                                       .cross = *card.close,
+                                                       .closeButton = closeButton,
+                                                       .countdown = countdown,
+                                                       .progress = RectTransform::Of(progress),
+                                                       .countdownText = countdownText},
+                                                 secondsToReward);
+}
+
+} // namespace Tolva::Sdk
