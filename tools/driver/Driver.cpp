@@ -128,7 +128,7 @@ void Driver::Shot(const std::filesystem::path& file) {
 
 Engine::OffscreenRenderer& Driver::Gpu() {
     if (!gpu) {
-        gpu = std::make_unique<Engine::OffscreenRenderer>();
+        gpu = std::make_unique<Engine::OffscreenRenderer>(Engine::Window::Offscreen{Host().screen.Size()});
     }
     return *gpu;
 }

@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "engine/platform/SingleInstance.h"
 #include "engine/platform/VirtualMachine.h"
+#include "engine/render/Renderer.h"
 #include "engine/runtime/JsonFwd.h"
 
 #include <filesystem>
@@ -79,6 +80,10 @@ public:
     // Looking.
     Engine::Json State();
     void Shot(const std::filesystem::path& file);
+    /// Runs a frame, draws it, copies it to an unseen window and waits for its pixels. Gives the milliseconds taken.
+    double TimeFrame(Engine::Renderer::Redraw redraw);
+    /// The median and the 99th percentile of that many whole frames, after one untimed drawing that compiles shaders.
+    Engine::Json Frames(int count);
     /// Made when it is first needed: until then the game runs without GL.
     Engine::OffscreenRenderer& Gpu();
     /// Takes the error log's entries of one severity.

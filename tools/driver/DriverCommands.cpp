@@ -82,6 +82,7 @@ const std::map<std::string, Command> COMMANDS{
 
     {"state",      [](Driver& d, Arguments&, Engine::Json& answer) { answer = d.State(); }},
     {"shot",       [](Driver& d, Arguments& a, Engine::Json&) { d.Shot(a.Rest()); }},
+    {"frames",     [](Driver& d, Arguments& a, Engine::Json& answer) { answer = d.Frames(a.Count()); }},
 };
 // clang-format on
 

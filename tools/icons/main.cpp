@@ -39,7 +39,7 @@ void MakeIcons(const AssetFiles& assets, std::span<char*> skinFiles) {
     camera.GetTransform().SetRotation(downwards);
     camera.GetTransform().SetPosition(glm::vec3(0, 0.185f, 0) + downwards * glm::vec3(0, 0, 10));
     camera.SetOrthographic(true);
-    camera.SetOrthographicSize(0.6f);
+    camera.SetOrthographicSize(0.62f);
     camera.SetClearColor({0, 0, 0, 0});
     auto& ring = world.CreateRoot("Ring").Add<MeshRenderer>();
 

@@ -7,13 +7,16 @@ namespace Tolva::Engine {
 
 /// A renderer that needs no display, for screenshots, tests and benchmarks. Only one may exist at a time.
 struct OffscreenRenderer {
+    /// The size of the unseen window matters only to `Renderer::Present`.
+    explicit OffscreenRenderer(Window::Offscreen offscreen = {}) : window(offscreen) {}
+
     /// The world as it stands, drawn afresh.
     Bitmap Capture(World& world) {
         renderer.Draw(world, Renderer::Redraw::Everything);
         return renderer.ReadPixels();
     }
 
-    Window window{Window::Offscreen{}};
+    Window window;
     Renderer renderer;
 };
 

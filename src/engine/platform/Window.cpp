@@ -1,8 +1,8 @@
 #include "engine/platform/Window.h"
 
 #include "engine/render/Bitmap.h"
+#include "engine/render/GpuFacts.h"
 
-#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/format.h>
 
@@ -24,17 +24,6 @@ glm::ivec2 SizeThatFitsTheDisplay() {
     SDL_GetDisplayUsableBounds(0, &usable);
     const int width = std::min({PREFERRED_HEIGHT, usable.h * 9 / 10, usable.w * 2}) / 2;
     return {width, width * 2};
-}
-
-std::string GlText(GLenum name) {
-    const auto* text = reinterpret_cast<const char*>(glGetString(name));
-    return text != nullptr ? text : "";
-}
-
-int GlNumber(GLenum name) {
-    GLint number = 0;
-    glGetIntegerv(name, &number);
-    return number;
 }
 
 } // namespace
@@ -77,9 +66,9 @@ Window::Window(const std::string& title, const std::string& identifier, std::opt
     SDL_StopTextInput();
 }
 
-Window::Window(Offscreen) {
+Window::Window(Offscreen offscreen) {
     video.emplace(true);
-    Create("", {16, 16}, SDL_WINDOW_HIDDEN);
+    Create("", offscreen.size, SDL_WINDOW_HIDDEN);
 }
 
 Window::~Window() = default;
@@ -104,23 +93,7 @@ int Window::RefreshRate() const {
 }
 
 void Window::DescribeGpu(HardwareFacts& facts) const {
-    facts.gpuDeviceName = GlText(GL_RENDERER);
-    facts.gpuDeviceVendor = GlText(GL_VENDOR);
-    facts.gpuDeviceVersion = GlText(GL_VERSION);
-    facts.maxTextureSize = GlNumber(GL_MAX_TEXTURE_SIZE);
-    facts.supportedRenderTargetCount = GlNumber(GL_MAX_DRAW_BUFFERS);
-
-    static constexpr int SHADER_LEVELS[] = {35, 45, 50};
-    const int minorVersion = std::clamp(GlNumber(GL_MINOR_VERSION), 0, 2);
-    facts.gpuShaderLevel = SHADER_LEVELS[minorVersion];
-    facts.supportsComputeShaders = minorVersion >= 1;
-
-    static constexpr std::string_view SOFTWARE_RASTERISERS[] = {"llvmpipe", "softpipe", "SwiftShader", "Software"};
-    const bool isSoftware = std::ranges::any_of(SOFTWARE_RASTERISERS, [&](std::string_view name) {
-        return facts.gpuDeviceName.find(name) != std::string::npos;
-    });
-    facts.gpuMultiThread = !isSoftware;
-    facts.gpuMemory = isSoftware ? 0 : facts.systemMemory / 4;
+    Engine::DescribeGpu(facts);
 }
 
 void Window::SetIcon(const Bitmap& icon) {

@@ -18,12 +18,14 @@ class Bitmap;
 /// The constructors throw std::runtime_error, with a line fit for the player, when there is no display or no GL.
 class Window {
 public:
-    struct Offscreen {};
+    struct Offscreen {
+        glm::ivec2 size{16, 16};
+    };
 
     /// Without a size, it is as tall a portrait window as the display has room for.
     Window(const std::string& title, const std::string& identifier, std::optional<glm::ivec2> size);
     /// A context alone, which needs no display.
-    explicit Window(Offscreen);
+    explicit Window(Offscreen offscreen);
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
     ~Window();

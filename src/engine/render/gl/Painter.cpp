@@ -1,5 +1,6 @@
 #include "engine/render/gl/Painter.h"
 
+#include "engine/render/GpuFacts.h"
 #include "engine/render/Material.h"
 
 #include <glm/gtc/matrix_inverse.hpp>
@@ -32,7 +33,7 @@ glm::vec4 ShineBand(const BatchDraw& draw) {
 
 } // namespace
 
-Painter::Painter(Resources& resources) : resources(resources) {
+Painter::Painter(Resources& resources) : resources(resources), isSoftware(IsSoftwareRasteriser()) {
     glDisable(GL_DITHER);
     glDepthFunc(GL_LEQUAL);
     glFrontFace(GL_CW); // Targets are drawn upside down.
@@ -87,6 +88,7 @@ void Painter::PaintCamera(const Pass& pass, bool withOutlines) {
     glClearColor(clear.r * clear.a, clear.g * clear.a, clear.b * clear.a, clear.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     PaintBatches(pass, shot.behind);
+    StartRasterising();
 
     SetScissor(pass.damage, shot.viewpoint.size);
     SetBlending(false);
@@ -98,6 +100,7 @@ void Painter::PaintCamera(const Pass& pass, bool withOutlines) {
             PaintMesh(pass, draw, part);
         }
     }
+    StartRasterising();
 
     glDepthMask(GL_FALSE);
     for (const MeshDraw& draw : shot.blended) {
@@ -106,9 +109,18 @@ void Painter::PaintCamera(const Pass& pass, bool withOutlines) {
         PaintMesh(pass, draw, Part::Rest);
     }
     if (withOutlines) {
+        StartRasterising();
         PaintOutlines(pass);
     }
     PaintBatches(pass, shot.inFront);
+}
+
+void Painter::StartRasterising() const {
+    // A software driver sets triangles up on this thread and fills them on others, which idle until it is flushed.
+    // On a GPU the flush would only cost.
+    if (isSoftware) {
+        glFlush();
+    }
 }
 
 void Painter::PaintMesh(const Pass& pass, const MeshDraw& draw, Part part) {
@@ -145,7 +157,7 @@ void Painter::PaintOutlines(const Pass& pass) {
     outlineGeometry.Stream(outline.Vertices(), outline.Indices());
     std::size_t first = 0;
     for (const Run& run : runs) {
-        UseMaterial(pass, *run.material, glm::mat4(1), false);
+        UseMaterial(pass, *run.material, glm::mat4(1), run.material->decal != nullptr);
         outlineGeometry.Draw(first, run.end - first);
         first = run.end;
     }

@@ -35,6 +35,7 @@ private:
     enum class Part { UnderDecal, Rest };
 
     void PaintCamera(const Pass& pass, bool withOutlines);
+    void StartRasterising() const;
     void PaintMesh(const Pass& pass, const MeshDraw& draw, Part part);
     void PaintOutlines(const Pass& pass);
     void PaintBatches(const Pass& pass, std::span<const BatchDraw> draws);
@@ -42,6 +43,7 @@ private:
     void UseMaterial(const Pass& pass, const Material& material, const glm::mat4& toWorld, bool withDecal);
 
     Resources& resources;
+    bool isSoftware;
     Programs programs;
     Outline outline;
     Geometry outlineGeometry;

@@ -59,10 +59,11 @@ vec3 Lit(vec3 albedo) {
     float sun = Sunlight();
     float wrapped = dot(normal, uLight) * 0.5 + 0.5;
     wrapped = mix(min(wrapped, 0.4 + wrapped * 0.25), wrapped, sun);
-    float band = abs(fract(dot(normal, vec3(0.55, 1.25, 0.35)) + 0.45) * 2.0 - 1.0);
+    // Polished metal and glass mirror bands of light and dark.
+    float band = abs(fract(dot(normal, vec3(0.95, 1.15, 0.45)) + 0.55) * 2.0 - 1.0);
     wrapped = mix(wrapped, band, uParams.y);
     vec3 shade = albedo * (albedo * vec3(0.36, 0.32, 0.30) + vec3(0.30, 0.28, 0.30));
-    vec3 color = mix(shade, albedo * 1.04 + 0.015, smoothstep(0.05, 0.88, wrapped));
+    vec3 color = mix(shade, albedo * 1.04 + 0.015, smoothstep(0.05, 0.93, wrapped));
 
     float facing = max(dot(normal, uHalfway), 0.0);
     float wide = facing * facing;
@@ -71,6 +72,7 @@ vec3 Lit(vec3 albedo) {
     wide *= wide;
     float rim = 1.0 - abs(dot(normal, uViewer));
     float shine = (smoothstep(0.984, 0.996, facing) * 0.8 + wide * 0.16) * (0.25 + 0.75 * sun) + rim * rim * rim * 0.13;
+    shine += uParams.y * 0.7 * smoothstep(0.6, 1.1, band);
     return mix(color, vec3(1.0), shine * uParams.x);
 }
 
