@@ -13,8 +13,8 @@ namespace Tolva::Tools {
 namespace {
 
 /// The ways out of a popup, a dialog or an ad that has run its time, the plainest first.
-constexpr std::array<std::string_view, 9> PLAIN_BUTTONS{"continue", "next",    "close",  "ok",    "agree",
-                                                        "allow",    "decline", "cancel", "accept"};
+constexpr auto PLAIN_BUTTONS = std::to_array<std::string_view>(
+    {"continue", "next", "close", "ok", "agree", "allow", "decline", "cancel", "accept"});
 
 constexpr int MOST_DIALOGS = 50;
 

@@ -1,5 +1,6 @@
 #include "screens/layout/CanvasHelpers.h"
 
+#include "core/camera/CameraController.h"
 #include "core/utilities/DeviceUtils.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/World.h"
@@ -35,6 +36,12 @@ void CanvasResolutionUpdater::Awake() {
     };
     screenChanged = GetWorld().GetScreen().Changed().Subscribe(fit);
     fit();
+}
+
+void CanvasScreenSpaceCameraHelper::Awake() {
+    if (const auto* cameraController = GetWorld().Find<Core::CameraController>()) {
+        targetCanvas.SetWorldCamera(cameraController->MainCamera());
+    }
 }
 
 } // namespace Tolva::Screens

@@ -14,6 +14,7 @@ UIRoots AddRoots(Engine::SceneObject& parent, const Sdk::IAdScreenMetrics& metri
     Engine::SceneObject& canvas = Engine::Kit::AddCanvas(parent, "canvas").Object();
     canvas.Add<CanvasResolutionUpdater>(metrics, TABLET_RESOLUTION_MULTIPLIER);
     canvas.Add<SafeAreaSource>(IS_MOBILE_PLATFORM);
+    canvas.Add<CanvasScreenSpaceCameraHelper>(canvas.Get<Engine::Canvas>());
     return {.game = Engine::Kit::AddNode(canvas, "game").Object(),
             .overlay = Engine::Kit::AddNode(canvas, "overlays").Object(),
             .popups = Engine::Kit::AddNode(canvas, "popups").Object()};

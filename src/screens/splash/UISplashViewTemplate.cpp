@@ -29,7 +29,7 @@ UISplashView& UISplashView::Instantiate(SceneObject& parent) {
     RectTransform& container = AddNode(canvas, "container", Sized(1080, 1200));
     Image& cloud = AddIcon(container, "splash-cloud", Center({0, 130}, {1000, 640}));
 
-    RectTransform& name = AddNode(container, "name", Center({0, 70}, {800, 340}));
+    RectTransform& name = AddNode(container, "name", Center({4, 30}, {800, 340}));
     std::vector<RectTransform*> letters{
         &AddLetter(name, "T", -292, Tone::Violet),
         &RectTransform::Of(AddIcon(name, "splash-ring", Center({-142, -22}, {176, 176}))),

@@ -1,0 +1,32 @@
+#include "screens/controls/UIExtraColumnButton.h"
+
+#include "contracts/gameplay/IExtraColumnService.h"
+#include "contracts/gameplay/IExtraColumnTarget.h"
+#include "core/camera/LookAt.h"
+#include "screens/controls/UIIconButton.h"
+
+namespace Tolva::Screens {
+
+void UIExtraColumnButton::Construct(const Gameplay::IExtraColumnService& service,
+                                    const Gameplay::IExtraColumnTarget& target) {
+    extraColumnService = &service;
+    extraColumnTarget = &target;
+}
+
+void UIExtraColumnButton::OnEnable() {
+    subscriptions += extraColumnService->ExtraColumnStateChanged().Subscribe([this] { UpdateView(); });
+    subscriptions += extraColumnTarget->ExtraColumnTargetChanged().Subscribe(
+        [this](Engine::SceneObject& target) { parts.lookAt.SetTarget(&target); });
+    UpdateView();
+    parts.lookAt.SetTarget(extraColumnTarget->ColumnTarget());
+}
+
+void UIExtraColumnButton::UpdateView() const {
+    parts.button.SetBadge(extraColumnService->ExtraItemsLeft());
+    if (const int granted = extraColumnService->ExtraItemsCount();
+        granted >= 0 && granted < std::ssize(parts.iconSprites)) {
+        parts.iconImage.SetSprite(parts.iconSprites[static_cast<std::size_t>(granted)]);
+    }
+}
+
+} // namespace Tolva::Screens

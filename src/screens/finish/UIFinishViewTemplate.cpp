@@ -1,0 +1,70 @@
+#include "engine/ui/kit/Kit.h"
+#include "screens/controls/CoinTemplates.h"
+#include "screens/controls/ControlTemplates.h"
+#include "screens/finish/UIFinishView.h"
+#include "screens/finish/UIFinishViewAnimation.h"
+#include "screens/layout/LayoutTemplates.h"
+
+namespace Tolva::Screens {
+
+using namespace Engine;
+using namespace Engine::Kit;
+
+namespace {
+
+constexpr glm::vec2 MAIN_BUTTON{700, 196};
+
+TextStyle RewardStyle() {
+    return {.size = 140, .color = Color::Hex(0xFFE066), .outline = 0.1f, .outlineColor = Color::Hex(0x8A4A06)};
+}
+
+} // namespace
+
+UIFinishView& UIFinishView::Instantiate(SceneObject& parent, const Sdk::IAdScreenMetrics& metrics) {
+    auto& root = AddView(parent, "Finish");
+    AddVeil(root);
+    RectTransform& area = AddContentArea(root, metrics);
+
+    RectTransform& reward = AddNode(AddNode(area, "reward", Center({0, 50}, {440, 320})), "bouncing");
+    AddHalo(reward, Sized(1160, 1160), true);
+    Image& coins = AddIcon(reward, "coins", Fill());
+    Text& rewardText = AddLabel(reward, "amount", Center({0, -270}, {700, 180}), {}, RewardStyle());
+
+    RectTransform& heading = AddNode(area, "heading", Center({0, 490}, {816, 208}));
+    RectTransform& ribbon = AddNode(heading, "background");
+    AddRibbon(ribbon, Fill(), {});
+    Text& title = AddLabel(AddNode(heading, "words", Fill({48, 30, 48, 0})), "title", Fill(), Tr("finish.title"),
+                           Outlined(88, Tone::Violet));
+
+    RectTransform& buttons = AddNode(AddNode(area, "buttons", Center({0, -520}, MAIN_BUTTON)), "bouncing");
+    RectTransform& plain = AddNode(buttons, "default-claim");
+    Button& next = AddButton(plain, "next", Fill(), Tone::Green, Tr("finish.next")).button;
+    RectTransform& extra = AddNode(buttons, "extra-claim");
+    const TextButton claim = AddButton(extra, "claim", Fill(), Tone::Green, {}, {.before = "video", .after = "coin"});
+    AddShine(claim.button);
+    Button& decline = AddPlainButton(extra, "continue", Center({0, -200}, {520, 144}), Tr("finish.continue"),
+                                     Ink(56).Colored(Colors().faint))
+                          .button;
+
+    UIShopCurrencyHandler& counter = AddCoinCounter(area, TopRight({-196, -90}, COIN_COUNTER_SIZE));
+
+    auto& animation = root.Object().Add<UIFinishViewAnimation>(
+        UIFinishViewAnimation::Parts{.backgroundImage = ribbon,
+                                     .titleText = title,
+                                     .rewardRectTransform = reward,
+                                     .buttonRectTransform = buttons,
+                                     .buttonCanvasGroup = buttons.Object().Add<Engine::CanvasGroup>()});
+    return root.Object().Add<UIFinishView>(Parts{.canvasGroup = root,
+                                                 .animation = animation,
+                                                 .defaultClaimView = plain.Object(),
+                                                 .defaultNextButton = next,
+                                                 .extraClaimView = extra.Object(),
+                                                 .extraClaimButton = claim.button,
+                                                 .extraContinueButton = decline,
+                                                 .extraRewardText = claim.label,
+                                                 .rewardText = rewardText,
+                                                 .coinsSpawnPositionTransform = RectTransform::Of(coins),
+                                                 .shopCurrencyHandler = counter});
+}
+
+} // namespace Tolva::Screens
