@@ -5,6 +5,7 @@
 #include "app/states/MigrationState.h"
 #include "app/states/PreloadGameDataState.h"
 #include "contracts/gameplay/DebugSignals.h"
+#include "engine/render/Sprite.h"
 #include "gameplay/board/skins/SkinLoaders.h"
 #include "screens/splash/UISplashView.h"
 
@@ -13,6 +14,9 @@ namespace Tolva::App {
 ProjectInstaller::ProjectInstaller(Engine::Host& host, const Settings& settings, const LaunchOptions& options)
     : host(host), settings(settings), options(options) {
     Gameplay::SkinLoaders::Register(host.assets);
+    host.assets.RegisterLoader<Engine::Sprite>([](const Engine::AssetFiles& files, const std::string& name) {
+        return Engine::Sprite::Load(files.PathOf(name));
+    });
     if (options.notificationId) {
         notificationSdk.OpenFrom(*options.notificationId);
     }
@@ -37,6 +41,14 @@ void ProjectInstaller::ShowSplash(Engine::SceneObject& root) {
 std::vector<std::string> ProjectInstaller::DefaultSkinIds() {
     return {std::string(Core::Constants::DEFAULT_SKIN_RINGS_ID), std::string(Core::Constants::DEFAULT_SKIN_STICK_ID),
             std::string(Core::Constants::DEFAULT_SKIN_BACKGROUND_ID)};
+}
+
+std::unique_ptr<Core::IStorageDataProvider> ProjectInstaller::MakeListedStorageData() {
+    if (gameplaySettings.useLocalStore) {
+        const std::string text = host.assets.TryRead(gameplaySettings.localStorageAsset).value_or("");
+        return std::make_unique<Core::LocalConfigStorageDataProvider>(text);
+    }
+    return std::make_unique<Core::RemoteConfigStorageDataProvider>(remoteConfig);
 }
 
 void ProjectInstaller::DeclareSignals() {

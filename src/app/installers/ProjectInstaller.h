@@ -124,7 +124,8 @@ public:
 
     // Catalogue and inventory
     Core::DefaultStorageDataProvider defaultStorageData;
-    Core::BasicStorageService storage{{&defaultStorageData}};
+    const std::unique_ptr<Core::IStorageDataProvider> listedStorageData = MakeListedStorageData();
+    Core::BasicStorageService storage{{&defaultStorageData, listedStorageData.get()}};
     Economy::BasicInventoryService inventory{preferences, persistence, storage, DefaultSkinIds()};
 
     // Skins
@@ -164,6 +165,7 @@ public:
 
 private:
     static std::vector<std::string> DefaultSkinIds();
+    std::unique_ptr<Core::IStorageDataProvider> MakeListedStorageData();
 
     void DeclareSignals();
     void BindStates();

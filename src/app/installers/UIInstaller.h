@@ -1,7 +1,15 @@
 #pragma once
 
 #include "app/installers/GameInstaller.h"
+#include "app/pending/PendingAdsPresenter.h"
 #include "device/rateus/RateUsService.h"
+#include "economy/coins/CurrencyDecorator.h"
+#include "economy/inventory/UnlockItemProgressService.h"
+#include "economy/shop/ShopCurrencyMigration.h"
+#include "economy/shop/ShopService.h"
+#include "economy/shop/ShopServiceMenuAction.h"
+#include "economy/shop/UnlockByRewardedHandler.h"
+#include "screens/controls/UIShopCoinsAnimation.h"
 #include "screens/layout/UIRoots.h"
 #include "screens/popups/UIAdsHudView.h"
 #include "screens/popups/UIPopupFactory.h"
@@ -32,11 +40,21 @@ public:
         std::bind_front(&Screens::UIAdsHudView::Instantiate, std::ref(popupsRoot));
 
     // Privacy and ads
+    PendingAdsPresenter adsPresenter;
 
     // Support and rating
     Device::RateUsService rateUsService{project.preferences, project.reviewSdk};
 
     // Coins and shop
+    Economy::CurrencyDecorator gold{Core::Constants::GOLD_CURRENCY_CODE, project.persistence};
+    Economy::UnlockItemProgressService unlockProgress{project.preferences, project.persistence, project.inventory};
+    Economy::UnlockByRewardedHandler unlockByRewarded{unlockProgress, adsPresenter};
+    Economy::ShopService shopService{gold,           project.storage,  project.inventory,
+                                     unlockProgress, unlockByRewarded, project.persistence};
+    Economy::ShopServiceMenuAction shopServiceMenuAction{shopService, project.serviceMenu, project.optionsPanel};
+    Economy::ShopCurrencyMigration shopCurrencyMigration{shopService, project.remoteConfig, project.preferences,
+                                                         project.persistence};
+    Screens::UIShopCoinsAnimation& coinsAnimation = CreateCoinsAnimation();
 
     // Boosters
 
@@ -50,6 +68,7 @@ public:
 
 private:
     void BindPopups();
+    Screens::UIShopCoinsAnimation& CreateCoinsAnimation();
 
     Engine::Subscriptions subscriptions;
 };
