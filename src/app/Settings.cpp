@@ -13,6 +13,10 @@
 namespace Tolva::App {
 
 void Settings::Read(Engine::SettingsSection& section) {
+    section.Read("backend", backend);
+    section.Read("remote_config", remoteConfig);
+    section.Read("analytics", analytics);
+    section.Read("attribution", attribution);
     section.Read("device", device);
     section.Read("service_menu", serviceMenu);
     section.Read("ads", ads);

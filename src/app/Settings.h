@@ -1,13 +1,17 @@
 #pragma once
 
+#include "backend/BackendSettings.h"
 #include "device/support/SupportSettings.h"
 #include "engine/platform/DeviceSettings.h"
+#include "sdk/ServiceFaults.h"
+#include "sdk/attribution/LocalAttribution.h"
 #include "sdk/bidding/LocalHeaderBiddingSdk.h"
 #include "sdk/consent/LocalConsentSdk.h"
 #include "sdk/helpdesk/LocalHelpDeskSdk.h"
 #include "sdk/mediation/LocalMediationSettings.h"
 #include "sdk/native/LocalActivity.h"
 #include "sdk/notifications/LocalNotificationSdk.h"
+#include "sdk/remoteconfig/LocalRemoteConfig.h"
 #include "sdk/review/LocalReviewSdk.h"
 #include "servicemenu/handshake/ServiceRequestSubscriber.h"
 
@@ -18,6 +22,10 @@ namespace Tolva::App {
 
 /// The settings file: a section for each thing that can be set. docs/settings.md lists the keys.
 struct Settings {
+    Backend::BackendSettings backend;
+    Sdk::RemoteConfigSettings remoteConfig;
+    Sdk::ServiceFaults analytics;
+    Sdk::AttributionSettings attribution;
     Engine::DeviceSettings device;
     Sdk::LocalMediationSettings ads;
     Sdk::LocalHeaderBiddingSettings headerBidding;

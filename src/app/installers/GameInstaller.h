@@ -1,7 +1,7 @@
 #pragma once
 
+#include "analytics/GameAnalytics.h"
 #include "app/installers/ProjectInstaller.h"
-#include "app/pending/PendingGameAnalytics.h"
 #include "core/camera/CameraController.h"
 #include "device/rendering/OnDemandRenderingService.h"
 #include "gameplay/board/GameSettings.h"
@@ -72,7 +72,10 @@ public:
     Gameplay::IGameStats& gameStats = levelFlow.Stats();
 
     // Services
-    PendingGameAnalytics gameAnalytics;
+    Analytics::DebugFpsCounter& fpsCounter = Analytics::DebugFpsCounter::AddTo(root, project.frameCounters);
+    Analytics::GameAnalytics gameAnalytics{{project.eventTracker, project.levelStatsTracker, project.frameCounters,
+                                            levelsController, gameTypeController, project.gameContext, gameStats,
+                                            project.performanceService}};
     Gameplay::ExtraColumnTarget extraColumnTarget;
 
     // Rings and columns

@@ -1,12 +1,20 @@
 #pragma once
 
 #include "ads/AdsSessionValues.h"
+#include "analytics/AnalyticsSession.h"
+#include "analytics/BasicEventTracker.h"
+#include "analytics/stats/CustomLevelStatsTracker.h"
+#include "analytics/trackers/AdjustConfigurator.h"
+#include "analytics/trackers/AdjustEventTracker.h"
+#include "analytics/trackers/AdjustIdConfig.h"
+#include "analytics/trackers/FirebaseEventTracker.h"
+#include "analytics/trackers/FirebaseInit.h"
+#include "analytics/trackers/FirebaseRevenueTracker.h"
 #include "app/LaunchOptions.h"
 #include "app/Settings.h"
-#include "app/pending/PendingCrashReporting.h"
-#include "app/pending/PendingRemoteConfig.h"
 #include "app/states/GameStateMachine.h"
 #include "app/states/GameStatesFactory.h"
+#include "backend/OrvaneCore.h"
 #include "contracts/ads/AdsAppValues.h"
 #include "contracts/core/Constants.h"
 #include "core/assets/AssetProvider.h"
@@ -31,6 +39,10 @@
 #include "gameplay/board/skins/BackgroundSkinSettings.h"
 #include "gameplay/board/skins/SkinProvider.h"
 #include "gameplay/levels/flow/GameContext.h"
+#include "remoteconfig/AppRemoteConfig.h"
+#include "remoteconfig/FirebaseRemoteConfig.h"
+#include "sdk/analytics/LocalAnalytics.h"
+#include "sdk/crashreporting/LocalCrashReporting.h"
 #include "sdk/haptics/RumbleHaptics.h"
 #include "sdk/helpdesk/LocalHelpDeskSdk.h"
 #include "sdk/mediation/LocalMediationSdk.h"
@@ -80,7 +92,13 @@ public:
                                     host.application.dataDirectory,
                                     {host.system.Facts().locale, host.deviceUniqueIdentifier},
                                     settings.consent};
-    PendingCrashReporting crashReporting;
+    Engine::HttpClient http{host.runtime};
+    Sdk::LocalAnalytics analyticsSdk{host.application.dataDirectory, host.store, host.runtime.Workers(),
+                                     settings.analytics};
+    Sdk::LocalCrashReporting crashReporting{host.application.dataDirectory, host.clock, host.runtime.Workers()};
+    Sdk::LocalRemoteConfig remoteConfigSdk{settings.remoteConfig, http, host.store, host.clock};
+    Sdk::LocalAttribution attributionSdk{host.application.dataDirectory, host.store, host.runtime.Workers(),
+                                         settings.attribution.faults};
 
     // Performance and rendering
     Device::PerformanceService& performanceService = Device::CreatePerformanceService(
@@ -106,12 +124,37 @@ public:
     Ads::AdsAppValues adsAppValues{preferences};
 
     // Backend and remote configuration
-    PendingRemoteConfig remoteConfig;
+    Backend::OrvaneNetworking networking{
+        {host.application, host.system, native, host.runtime}, http, settings.backend.baseUrl};
+    Backend::OrvaneCore& backendCore =
+        host.world.PersistentRoot()
+            .CreateChild("OrvaneCore")
+            .Add<Backend::OrvaneCore>(Backend::OrvaneCoreOptions{.authorizationToken = settings.backend.token},
+                                      networking);
+    RemoteConfig::FirebaseRemoteConfig remoteConfig{
+        {remoteConfigSdk, analyticsSdk, backendCore, appVersionMigration, native, host.assets, host.lifecycle}};
+    Engine::Lazy<RemoteConfig::AppRemoteConfig> appRemoteConfig{
+        [this] { return std::make_unique<RemoteConfig::AppRemoteConfig>(remoteConfig); }};
 
     // Pushes
     Device::BasicPushService pushService{preferences, notificationSdk, host.clock, native.SdkVersion()};
 
     // Analytics
+    Analytics::FirebaseInit firebaseService{analyticsSdk, crashReporting, host.deviceUniqueIdentifier};
+    Analytics::FirebaseImpressionRevenueTracker firebaseRevenue{analyticsSdk};
+    Analytics::FirebaseEventTracker firebaseEvents{analyticsSdk, firebaseRevenue};
+    Analytics::AdjustRevenueTracker adjustRevenue{attributionSdk};
+    Analytics::AdjustEventTracker adjustEvents{attributionSdk, adjustRevenue};
+    Analytics::DebugFpsCounter::Counters frameCounters;
+    Analytics::LevelStats levelStats{host.store, host.runtime};
+    Analytics::CustomLevelStatsTracker levelStatsTracker{levelStats, host.lifecycle, frameCounters};
+    Analytics::BasicEventTracker eventTracker{
+        Analytics::AnalyticsData::Load(host.assets), {&firebaseEvents, &adjustEvents}, levelStatsTracker};
+    Analytics::AdjustIdConfig adjustIdConfig{host.store, analyticsSdk, mediationSdk};
+    Analytics::AdjustConfigurator adjustConfigurator{attributionSdk, settings.attribution.appToken, adjustIdConfig,
+                                                     host.runtime.Dispatcher()};
+    Analytics::AnalyticsSession analyticsSession{persistence, adsSessionValues, eventTracker, host.clock,
+                                                 host.lifecycle};
 
     // Ads
 

@@ -1,12 +1,17 @@
 #include "app/states/BootState.h"
 
+#include "analytics/AnalyticsSession.h"
+#include "analytics/BasicEventTracker.h"
 #include "app/states/GameStateMachine.h"
 #include "app/states/PreloadGameDataState.h"
+#include "contracts/analytics/IAdjustIdConfig.h"
+#include "contracts/core/IServiceInitialize.h"
 #include "contracts/device/IPushService.h"
 #include "contracts/servicemenu/IServiceMenu.h"
 #include "core/logging/DevLog.h"
 #include "core/migrations/Migrations.h"
 #include "engine/Host.h"
+#include "remoteconfig/FirebaseRemoteConfig.h"
 
 namespace Tolva::App {
 
@@ -27,17 +32,19 @@ Engine::Task<> BootState::WaitForServiceInitialization() {
 
     services.pushService.Configure();
 
-    // PENDING 4 firebaseService.Initialize
+    co_await SafeExecute(services.firebaseService.Initialize());
 
     co_await SafeExecute(CalculatePerformanceGroup());
 
-    // PENDING 6 adjustIdConfig, eventTracker, analyticsSession
+    services.adjustIdConfig.Initialize();
+    services.eventTracker.Initialize();
+    services.analyticsSession.Initialize();
 
     co_await SafeExecute(ConfigureLocalization());
     // PENDING 8 consentNotice.CheckConsentStatus
     // PENDING 9 ConfigureAtt
 
-    // PENDING 10 ConfigureOrvane
+    co_await SafeExecute(ConfigureOrvane());
 
     // PENDING 11 ConfigureAds
 
@@ -68,6 +75,10 @@ Engine::Task<> BootState::CalculatePerformanceGroup() {
 
 Engine::Task<> BootState::ConfigureLocalization() {
     co_await host.localization.LoadDefaultTableAsync();
+}
+
+Engine::Task<> BootState::ConfigureOrvane() {
+    return services.remoteConfig.Configure();
 }
 
 bool BootState::SafeExecute(const std::function<void()>& action) {

@@ -10,6 +10,17 @@
 
 namespace Tolva::Core {
 class AppVersionMigration;
+class IServiceInitialize;
+} // namespace Tolva::Core
+
+namespace Tolva::Analytics {
+class AnalyticsSession;
+class BasicEventTracker;
+class IAdjustIdConfig;
+} // namespace Tolva::Analytics
+
+namespace Tolva::RemoteConfig {
+class FirebaseRemoteConfig;
 }
 
 namespace Tolva::Device {
@@ -38,11 +49,11 @@ public:
         Device::IPerformanceService& performanceService;
         Device::IRenderingSettings& renderingSettings;
         // PENDING adsController
-        // PENDING remoteConfig
-        // PENDING eventTracker
-        // PENDING analyticsSession
-        // PENDING adjustIdConfig
-        // PENDING firebaseService
+        RemoteConfig::FirebaseRemoteConfig& remoteConfig;
+        Analytics::BasicEventTracker& eventTracker;
+        Analytics::AnalyticsSession& analyticsSession;
+        Analytics::IAdjustIdConfig& adjustIdConfig;
+        Core::IServiceInitialize& firebaseService;
         // PENDING attPresenter
         // PENDING consentNotice
         Device::IPushService& pushService;
@@ -62,6 +73,7 @@ private:
     void OnDeepLinkActivated(const std::string& link);
     Engine::Task<> CalculatePerformanceGroup();
     Engine::Task<> ConfigureLocalization();
+    Engine::Task<> ConfigureOrvane();
 
     static bool SafeExecute(const std::function<void()>& action);
     static Engine::Task<bool> SafeExecute(Engine::Task<> task);

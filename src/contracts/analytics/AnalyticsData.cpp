@@ -1,5 +1,6 @@
 #include "contracts/analytics/AnalyticsData.h"
 
+#include "engine/assets/AssetFiles.h"
 #include "engine/runtime/Json.h"
 
 #include <fmt/format.h>
@@ -111,7 +112,15 @@ bool AnalyticsData::IsBannerMonetization(const AdShowInfo& info) {
                               [](unsigned char letter) { return std::tolower(letter); });
 }
 
-void from_json(const Engine::Json& json, AnalyticsData& data) {
+AffectedAnalytics AnalyticsData::RevenueTargets(const AdShowInfo& info) const {
+    const auto targets = static_cast<int>(eventMonetizationAdRevenue.affectedAnalytics);
+    return static_cast<AffectedAnalytics>(
+        IsBannerMonetization(info) ? targets & static_cast<int>(bannerMonetizationTrackers) : targets);
+}
+
+AnalyticsData AnalyticsData::Load(const Engine::AssetFiles& files) {
+    const Engine::Json json = files.ReadJson("config/analytics.json");
+    AnalyticsData data;
     for (const auto& [slot, event] : json.at("events").items()) {
         data.*Find<Slot>(SLOTS, slot) = {ReadServices(event.at("to")), event.at("name"), event.value("token", "")};
     }
@@ -120,6 +129,7 @@ void from_json(const Engine::Json& json, AnalyticsData& data) {
                                          milestone.value("token", "")});
     }
     data.bannerMonetizationTrackers = ReadServices(json.at("bannerMonetizationTrackers"));
+    return data;
 }
 
 } // namespace Tolva::Analytics

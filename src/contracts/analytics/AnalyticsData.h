@@ -2,11 +2,14 @@
 
 #include "contracts/analytics/AdInfo.h"
 #include "contracts/analytics/AnalyticEvent.h"
-#include "engine/runtime/JsonFwd.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace Tolva::Engine {
+class AssetFiles;
+}
 
 namespace Tolva::Analytics {
 
@@ -47,7 +50,12 @@ struct AnalyticsData {
     static constexpr std::string_view PARAM_POSITION_MAIN = "position_main";
     static constexpr std::string_view PARAM_COINS_AMOUNT = "coins_amount";
 
+    /// Throws for a slot or a service that it does not know.
+    static AnalyticsData Load(const Engine::AssetFiles& files);
+
     static bool IsBannerMonetization(const AdShowInfo& info);
+    /// The services that are told of this impression's revenue.
+    AffectedAnalytics RevenueTargets(const AdShowInfo& info) const;
 
     AnalyticEvent eventMonetizationAdNotShown;
     AnalyticEvent eventMonetizationAdRevenue;
@@ -112,8 +120,5 @@ struct AnalyticsData {
     AnalyticEvent eventExtraCoinsTap;
     AnalyticEvent eventExtraCoinsPopupShow;
 };
-
-/// Throws for a slot or a service that it does not know.
-void from_json(const Engine::Json& json, AnalyticsData& data);
 
 } // namespace Tolva::Analytics

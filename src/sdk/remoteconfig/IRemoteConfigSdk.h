@@ -32,6 +32,8 @@ public:
     std::optional<double> DoubleValue() const;
     const std::string& StringValue() const { return text; }
 
+    bool operator==(const ConfigValue&) const = default;
+
 private:
     std::string text;
 };
@@ -41,7 +43,7 @@ class IRemoteConfigSdk {
 public:
     virtual ~IRemoteConfigSdk() = default;
 
-    /// They hold until the application ends.
+    /// They are kept across launches.
     virtual Engine::Task<> SetConfigSettings(ConfigSettings settings) = 0;
     /// Takes a flat object of key to value.
     virtual Engine::Task<> SetDefaults(const Engine::Json& defaults) = 0;
