@@ -20,7 +20,10 @@ Engine::Json Describe(const Gameplay::IColumnModel& column) {
 } // namespace
 
 bool Driver::IsSettled() {
-    return HasStarted() && Game().gameView.IsSettled();
+    if (!HasStarted()) {
+        return !Buttons().empty(); // The start-up waits on a dialog.
+    }
+    return Game().gameView.IsSettled();
 }
 
 Engine::Json Driver::State() {

@@ -8,7 +8,10 @@ GameInstaller::GameInstaller(ProjectInstaller& project, Engine::SceneObject& roo
     project.signals.Declare<Gameplay::ExtraColumnTapSignal>();
 }
 
-GameInstaller::~GameInstaller() = default;
+GameInstaller::~GameInstaller() {
+    project.adsController.SetLevelsController(nullptr);
+    project.adsController.SetGameTypeController(nullptr);
+}
 
 Gameplay::GameView& GameInstaller::CreateGameView() {
     auto& view = gameplay.CreateInactiveChild("GameView").Add<Gameplay::GameView>();
@@ -18,6 +21,9 @@ Gameplay::GameView& GameInstaller::CreateGameView() {
     return view;
 }
 
-void GameInstaller::Start() {}
+void GameInstaller::Start() {
+    project.adsController.SetLevelsController(&levelsController);
+    project.adsController.SetGameTypeController(&gameTypeController);
+}
 
 } // namespace Tolva::App

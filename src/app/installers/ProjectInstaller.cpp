@@ -1,5 +1,7 @@
 #include "app/installers/ProjectInstaller.h"
 
+#include "ads/consent/NoopConsentNotice.h"
+#include "ads/consent/UMPConsentNotice.h"
 #include "app/states/BootState.h"
 #include "app/states/LoadGameState.h"
 #include "app/states/MigrationState.h"
@@ -51,6 +53,15 @@ std::unique_ptr<Core::IStorageDataProvider> ProjectInstaller::MakeListedStorageD
     return std::make_unique<Core::RemoteConfigStorageDataProvider>(remoteConfig);
 }
 
+std::unique_ptr<Ads::IConsentNotice> ProjectInstaller::CreateConsentNotice() {
+    if (host.application.isEditor) {
+        return std::make_unique<Ads::NoopConsentNotice>();
+    }
+    const Ads::UMPConsentNotice::Services services{consentSdk,   preferences,   persistence,
+                                                   eventTracker, adsController, host.runtime.Dispatcher()};
+    return std::make_unique<Ads::UMPConsentNotice>(services, adsSettings.testDeviceIds);
+}
+
 void ProjectInstaller::DeclareSignals() {
     signals.Declare<Gameplay::DebugLevelCompleteSignal>();
     signals.Declare<Gameplay::DebugSkipTutorialSignal>();
@@ -66,11 +77,14 @@ void ProjectInstaller::BindStates() {
             .gameStateMachine = gameStateMachine,
             .performanceService = performanceService,
             .renderingSettings = renderingSettings,
+            .adsController = adsController,
             .remoteConfig = remoteConfig,
             .eventTracker = eventTracker,
             .analyticsSession = analyticsSession,
             .adjustIdConfig = adjustIdConfig,
             .firebaseService = firebaseService,
+            .attPresenter = attPresenter,
+            .consentNotice = *consentNotice,
             .pushService = pushService,
             .serviceMenu = serviceMenu,
             .splashFinished = splashFinished,

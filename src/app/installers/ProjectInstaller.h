@@ -1,6 +1,8 @@
 #pragma once
 
 #include "ads/AdsSessionValues.h"
+#include "ads/AdsTemplate.h"
+#include "ads/consent/AttPresenter.h"
 #include "analytics/AnalyticsSession.h"
 #include "analytics/BasicEventTracker.h"
 #include "analytics/stats/CustomLevelStatsTracker.h"
@@ -16,6 +18,7 @@
 #include "app/states/GameStatesFactory.h"
 #include "backend/OrvaneCore.h"
 #include "contracts/ads/AdsAppValues.h"
+#include "contracts/ads/IConsentNotice.h"
 #include "contracts/core/Constants.h"
 #include "core/assets/AssetProvider.h"
 #include "core/catalogue/BasicStorageService.h"
@@ -157,6 +160,11 @@ public:
                                                  host.lifecycle};
 
     // Ads
+    const Ads::AdsSettings adsSettings = Ads::AdsSettings::Load(host.assets, settings.ads.sdkKey);
+    Ads::AdsTemplate ads{{host.runtime, mediationSdk, biddingSdk, eventTracker, remoteConfig, gameContext,
+                          adsSessionValues, adsAppValues},
+                         adsSettings};
+    Ads::ApplovinAdsController& adsController = ads.Controller();
 
     // Audio
     Device::SoundService soundService{host.audio, preferences,
@@ -183,6 +191,8 @@ public:
         Core::Constants::DEFAULT_SKIN_BACKGROUND_ID};
 
     // Consent
+    Ads::AttPresenter attPresenter{networking, attributionSdk};
+    std::unique_ptr<Ads::IConsentNotice> consentNotice = CreateConsentNotice();
 
     // Hidden content
     Gameplay::HiddenContentService hiddenContent;
@@ -210,6 +220,7 @@ private:
     static std::vector<std::string> DefaultSkinIds();
     std::unique_ptr<Core::IStorageDataProvider> MakeListedStorageData();
 
+    std::unique_ptr<Ads::IConsentNotice> CreateConsentNotice();
     void DeclareSignals();
     void BindStates();
 

@@ -8,6 +8,7 @@ namespace Tolva::App {
 
 UIInstaller::UIInstaller(GameInstaller& game, Engine::SceneObject& root) : game(game), root(root) {
     BindPopups();
+    project.ads.ReturnFromBackground().SetPopupManager(&popupManager);
     if (host.application.isEditor) {
         auto& debugView = ServiceMenu::UIDebugView::Instantiate(overlayRoot);
         debugView.Construct(popupManager, game.specialModeService, project.signals);
@@ -15,7 +16,9 @@ UIInstaller::UIInstaller(GameInstaller& game, Engine::SceneObject& root) : game(
     }
 }
 
-UIInstaller::~UIInstaller() = default;
+UIInstaller::~UIInstaller() {
+    project.ads.ReturnFromBackground().SetPopupManager(nullptr);
+}
 
 void UIInstaller::BindPopups() {
     using namespace Screens;

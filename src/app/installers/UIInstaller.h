@@ -1,8 +1,10 @@
 #pragma once
 
+#include "ads/AdsPresenter.h"
+#include "ads/privacy/GdprPresenter.h"
 #include "app/installers/GameInstaller.h"
-#include "app/pending/PendingAdsPresenter.h"
 #include "device/rateus/RateUsService.h"
+#include "device/support/ZendeskService.h"
 #include "economy/coins/CurrencyDecorator.h"
 #include "economy/inventory/UnlockItemProgressService.h"
 #include "economy/shop/ShopCurrencyMigration.h"
@@ -39,11 +41,20 @@ public:
     Screens::UIAdsHudView::Factory adsHudFactory =
         std::bind_front(&Screens::UIAdsHudView::Instantiate, std::ref(popupsRoot));
 
-    // Privacy and ads
-    PendingAdsPresenter adsPresenter;
-
     // Support and rating
+    Device::ZendeskService supportService{project.helpDeskSdk,
+                                          project.settings.support,
+                                          {project.adjustIdConfig, game.levelsController, project.preferences,
+                                           project.networking, project.native, host.system.Facts().hardware,
+                                           host.application.version}};
     Device::RateUsService rateUsService{project.preferences, project.reviewSdk};
+
+    // Privacy and ads
+    Ads::NoopGdprPresenter gdprPresenter;
+    Ads::AdsPresenter& adsPresenter = popupsRoot.CreateChild("AdsPresenter")
+                                          .Add<Ads::AdsPresenter>(Ads::AdsPresenter::Services{
+                                              project.adsController, project.remoteConfig, adsHudFactory, popupManager,
+                                              gdprPresenter, supportService, host.localization});
 
     // Coins and shop
     Economy::CurrencyDecorator gold{Core::Constants::GOLD_CURRENCY_CODE, project.persistence};

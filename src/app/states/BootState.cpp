@@ -4,6 +4,9 @@
 #include "analytics/BasicEventTracker.h"
 #include "app/states/GameStateMachine.h"
 #include "app/states/PreloadGameDataState.h"
+#include "contracts/ads/IAdsController.h"
+#include "contracts/ads/IAttPresenter.h"
+#include "contracts/ads/IConsentNotice.h"
 #include "contracts/analytics/IAdjustIdConfig.h"
 #include "contracts/core/IServiceInitialize.h"
 #include "contracts/device/IPushService.h"
@@ -41,12 +44,12 @@ Engine::Task<> BootState::WaitForServiceInitialization() {
     services.analyticsSession.Initialize();
 
     co_await SafeExecute(ConfigureLocalization());
-    // PENDING 8 consentNotice.CheckConsentStatus
-    // PENDING 9 ConfigureAtt
+    co_await SafeExecute(services.consentNotice.CheckConsentStatus());
+    co_await SafeExecute(ConfigureAtt());
 
     co_await SafeExecute(ConfigureOrvane());
 
-    // PENDING 11 ConfigureAds
+    co_await SafeExecute(ConfigureAds());
 
     isLoadingFinished = true;
     ProcessToNextStateIfPossible();
@@ -77,8 +80,18 @@ Engine::Task<> BootState::ConfigureLocalization() {
     co_await host.localization.LoadDefaultTableAsync();
 }
 
+Engine::Task<> BootState::ConfigureAtt() {
+    co_await services.attPresenter.Process();
+}
+
 Engine::Task<> BootState::ConfigureOrvane() {
     return services.remoteConfig.Configure();
+}
+
+Engine::Task<> BootState::ConfigureAds() {
+    const Engine::CompletionSource<> started;
+    services.adsController.Initialize([started](bool) { started.SetResult(); });
+    co_await started.Wait();
 }
 
 bool BootState::SafeExecute(const std::function<void()>& action) {

@@ -8,6 +8,12 @@
 #include <functional>
 #include <string>
 
+namespace Tolva::Ads {
+class IAdsController;
+class IAttPresenter;
+class IConsentNotice;
+} // namespace Tolva::Ads
+
 namespace Tolva::Core {
 class AppVersionMigration;
 class IServiceInitialize;
@@ -48,14 +54,14 @@ public:
         GameStateMachine& gameStateMachine;
         Device::IPerformanceService& performanceService;
         Device::IRenderingSettings& renderingSettings;
-        // PENDING adsController
+        Ads::IAdsController& adsController;
         RemoteConfig::FirebaseRemoteConfig& remoteConfig;
         Analytics::BasicEventTracker& eventTracker;
         Analytics::AnalyticsSession& analyticsSession;
         Analytics::IAdjustIdConfig& adjustIdConfig;
         Core::IServiceInitialize& firebaseService;
-        // PENDING attPresenter
-        // PENDING consentNotice
+        Ads::IAttPresenter& attPresenter;
+        Ads::IConsentNotice& consentNotice;
         Device::IPushService& pushService;
         ServiceMenu::IServiceMenu& serviceMenu;
         const Engine::Event<>& splashFinished;
@@ -73,7 +79,9 @@ private:
     void OnDeepLinkActivated(const std::string& link);
     Engine::Task<> CalculatePerformanceGroup();
     Engine::Task<> ConfigureLocalization();
+    Engine::Task<> ConfigureAtt();
     Engine::Task<> ConfigureOrvane();
+    Engine::Task<> ConfigureAds();
 
     static bool SafeExecute(const std::function<void()>& action);
     static Engine::Task<bool> SafeExecute(Engine::Task<> task);

@@ -16,8 +16,8 @@ ConsentFormView& ConsentFormView::Instantiate(World& world) {
 
     // The same size and the same colour: neither answer is the one we want.
     RectTransform& answers = AddRow(dialog.panel, "answers", Sized(832, 160), {.spacing = 32});
-    Button& refuse = AddButton(answers, "consent-refuse", Sized(400, 160), Tone::Blue, Tr("consent.refuse")).button;
-    Button& accept = AddButton(answers, "consent-accept", Sized(400, 160), Tone::Blue, Tr("consent.accept")).button;
+    Button& refuse = AddButton(answers, "decline", Sized(400, 160), Tone::Blue, Tr("consent.refuse")).button;
+    Button& accept = AddButton(answers, "accept", Sized(400, 160), Tone::Blue, Tr("consent.accept")).button;
 
     return canvas.Object().Add<ConsentFormView>(Parts{.acceptButton = accept, .refuseButton = refuse});
 }

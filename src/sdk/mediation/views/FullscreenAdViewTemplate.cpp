@@ -28,8 +28,9 @@ void AddFramedPicture(Parent parent, const SpriteRef& picture) {
 FullscreenAdView& FullscreenAdView::Instantiate(World& world, const DemoAd& ad, std::optional<float> secondsToReward) {
     Canvas& canvas = AddOverlay(world, secondsToReward ? "RewardedAd" : "InterstitialAd", AdLayers::FULLSCREEN);
     AddBackdrop(canvas);
+    const char* crossName = secondsToReward ? "skip" : "close";
     const Dialog card = AddDialog(
-        canvas, {.title = Tr("demo_ad.mark"), .closeButton = "ad-cross", .width = CARD_WIDTH, .hasVeil = false});
+        canvas, {.title = Tr("demo_ad.mark"), .closeButton = crossName, .width = CARD_WIDTH, .hasVeil = false});
     AddFramedPicture(card.panel, ad.picture);
     AddLabel(card.panel, "headline", AUTO, Tr(ad.headline), Ink(68));
     AddLabel(card.panel, "text", AUTO, Tr(ad.text), Paragraph(46));
@@ -38,8 +39,8 @@ FullscreenAdView& FullscreenAdView::Instantiate(World& world, const DemoAd& ad, 
     const Placement buttonPlace = Sized(660, 160);
     Button& closeButton =
         secondsToReward
-            ? AddButton(footer, "ad-close", buttonPlace, Tone::Green, Tr("demo_ad.collect"), {.before = "check"}).button
-            : AddButton(footer, "ad-close", buttonPlace, Tone::Blue, Tr("demo_ad.continue")).button;
+            ? AddButton(footer, "continue", buttonPlace, Tone::Green, Tr("demo_ad.collect"), {.before = "check"}).button
+            : AddButton(footer, "continue", buttonPlace, Tone::Blue, Tr("demo_ad.continue")).button;
 
     RectTransform& countdown = AddNode(footer, "countdown", buttonPlace);
     Text& countdownText = AddLabel(countdown, "text", TopBand(80), {}, Ink(50).Colored(ColorsOf(Tone::Violet).bottom));

@@ -54,7 +54,7 @@ void AddUnit(Parent page, const MediationReport::Unit& unit) {
 
 MediationDebuggerView& MediationDebuggerView::Instantiate(World& world, Source source) {
     Canvas& canvas = AddOverlay(world, "MediationDebugger", AdLayers::DEBUGGER);
-    const Dialog dialog = AddDialog(canvas, {.title = "Mediation", .closeButton = "debugger-close", .width = 968});
+    const Dialog dialog = AddDialog(canvas, {.title = "Mediation", .closeButton = "close", .width = 968});
     return canvas.Object().Add<MediationDebuggerView>(Parts{.panel = dialog.panel, .closeButton = *dialog.close},
                                                       std::move(source));
 }
