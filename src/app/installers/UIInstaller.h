@@ -11,6 +11,9 @@
 #include "economy/shop/ShopService.h"
 #include "economy/shop/ShopServiceMenuAction.h"
 #include "economy/shop/UnlockByRewardedHandler.h"
+#include "gameplay/boosters/ExtraColumnService.h"
+#include "gameplay/boosters/LevelUndoService.h"
+#include "gameplay/tutorial/UITutorialController.h"
 #include "screens/controls/UIShopCoinsAnimation.h"
 #include "screens/layout/UIRoots.h"
 #include "screens/popups/UIAdsHudView.h"
@@ -68,6 +71,10 @@ public:
     Screens::UIShopCoinsAnimation& coinsAnimation = CreateCoinsAnimation();
 
     // Boosters
+    Gameplay::LevelUndoService undoService{game.levelsController, adsPresenter, *project.appRemoteConfig,
+                                           project.preferences};
+    Gameplay::ExtraColumnService extraColumnService{game.levelsController, project.preferences, adsPresenter,
+                                                    project.soundService, project.feedbackService};
 
     // HUD
 
@@ -76,6 +83,9 @@ public:
     // Popup providers
 
     // Tutorial
+    Gameplay::UITutorialController& tutorialController = Gameplay::UITutorialController::Instantiate(
+        overlayRoot, host.assets,
+        {{game.levelsController, game.cameraController, game.layouts}, undoService, project.eventTracker});
 
 private:
     void BindPopups();
