@@ -1,0 +1,153 @@
+// Frames of the real game on its fullest board, in a window of 540 x 1080 that nobody sees. Group Low draws that at
+// 720 x 1440. Besides the median and the 99th percentile, the CPU column counts every thread of the rasteriser.
+
+#include "app/installers/GameInstaller.h"
+#include "contracts/gameplay/ILevelModel.h"
+#include "driver/Driver.h"
+#include "support/TemporaryDirectory.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Tolva::Benchmarks {
+namespace {
+
+using Redraw = Engine::Renderer::Redraw;
+
+constexpr int LEVELS_SEARCHED = 300;
+constexpr int FRAMES_BETWEEN_TAPS = 12;
+
+class FullestBoard {
+public:
+    explicit FullestBoard(const App::Settings& settings = {}) : game({.dataDirectory = directory.Path()}, settings) {
+        game.Dismiss();
+        static const int INDEX = FindFullestLevel();
+        Levels().LoadLevelWithIndex(INDEX);
+        game.Dismiss();
+    }
+
+    Gameplay::ILevelsController& Levels() { return game.Game().levelsController; }
+
+    void Wear(const std::string& skinId) {
+        for (const Core::StorageItem& item : game.Project().storage.GetItems(Core::StorageCategory::Rings)) {
+            if (item.id == skinId && game.Project().inventory.TryAdd(item)) {
+                game.Project().inventory.TrySelect(item);
+            }
+        }
+        game.Wait(0.5);
+    }
+
+    /// Every so often it lifts the top ring of one column after another, or lets it fall again.
+    void KeepMoving(int frame) {
+        if (frame % FRAMES_BETWEEN_TAPS == 0) {
+            const auto columns = game.Level().Columns();
+            columns[static_cast<std::size_t>(frame / FRAMES_BETWEEN_TAPS / 2) % (columns.size() - 3)]->Touch();
+        }
+    }
+
+    /// `prepare` is given each frame's number before it runs, and is timed with it.
+    void Measure(benchmark::State& state, Redraw redraw, const std::function<void(int)>& prepare = {}) {
+        game.TimeFrame(Redraw::Everything);
+        std::vector<double> times;
+        for ([[maybe_unused]] const auto iteration : state) {
+            const auto start = std::chrono::steady_clock::now();
+            if (prepare) {
+                prepare(static_cast<int>(times.size()));
+            }
+            game.TimeFrame(redraw);
+            times.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+        std::ranges::sort(times);
+        state.counters["median_ms"] = times[times.size() / 2];
+        state.counters["p99_ms"] = times[times.size() * 99 / 100];
+        state.counters["worst_ms"] = times.back();
+        state.SetLabel(std::to_string(Fullness().second) + " columns, " + std::to_string(Fullness().first) + " rings");
+    }
+
+    Tests::TemporaryDirectory directory;
+    Tools::Driver game;
+
+private:
+    /// Rings, then columns.
+    std::pair<std::size_t, std::size_t> Fullness() const {
+        std::size_t rings = 0;
+        for (const Gameplay::IColumnModel* column : game.Level().Columns()) {
+            rings += column->Items().size();
+        }
+        return {rings, game.Level().Columns().size()};
+    }
+
+    int FindFullestLevel() {
+        std::vector<std::pair<std::size_t, std::size_t>> fullness;
+        for (int index = 0; index < LEVELS_SEARCHED; ++index) {
+            Levels().LoadLevelWithIndex(index);
+            game.RunFrame();
+            fullness.push_back(Fullness());
+        }
+        return static_cast<int>(std::ranges::max_element(fullness) - fullness.begin());
+    }
+};
+
+void WholeFrame(benchmark::State& state, const char* skinId) {
+    FullestBoard board;
+    board.Wear(skinId);
+    board.Measure(state, Redraw::Everything, [&](int frame) { board.KeepMoving(frame); });
+}
+
+void WholeFrameInGroupHigh(benchmark::State& state) {
+    App::Settings settings;
+    settings.device.hardware.gpuMemory = 4096;
+    FullestBoard board(settings);
+    board.Measure(state, Redraw::Everything, [&](int frame) { board.KeepMoving(frame); });
+}
+
+void RingsMoving(benchmark::State& state) {
+    FullestBoard board;
+    board.Measure(state, Redraw::WhatChanged, [&](int frame) { board.KeepMoving(frame); });
+}
+
+void BoardAtRest(benchmark::State& state) {
+    FullestBoard().Measure(state, Redraw::WhatChanged);
+}
+
+void LevelOpening(benchmark::State& state) {
+    constexpr int FRAMES_OF_AN_OPENING = 80;
+    FullestBoard board;
+    board.Measure(state, Redraw::WhatChanged, [&](int frame) {
+        if (frame % FRAMES_OF_AN_OPENING == 0) {
+            board.Levels().LoadLevel();
+        }
+    });
+}
+
+void LogicWithoutDrawing(benchmark::State& state) {
+    FullestBoard board;
+    int frame = 0;
+    for ([[maybe_unused]] const auto iteration : state) {
+        board.KeepMoving(frame++);
+        board.game.RunFrame();
+    }
+}
+
+void Frames(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Iterations(400)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK_CAPTURE(WholeFrame, default_rings, "default_rings")->Apply(Frames);
+BENCHMARK_CAPTURE(WholeFrame, rings_cog, "rings_cog")->Apply(Frames);
+BENCHMARK_CAPTURE(WholeFrame, rings_flower, "rings_flower")->Apply(Frames);
+BENCHMARK(WholeFrameInGroupHigh)->Apply(Frames);
+BENCHMARK(RingsMoving)->Apply(Frames);
+BENCHMARK(BoardAtRest)->Apply(Frames);
+BENCHMARK(LevelOpening)->Apply(Frames);
+BENCHMARK(LogicWithoutDrawing)->Apply(Frames);
+
+} // namespace
+} // namespace Tolva::Benchmarks
