@@ -21,6 +21,14 @@ Gameplay::GameView& GameInstaller::CreateGameView() {
     return view;
 }
 
+Device::BasicPushScheduler& GameInstaller::CreatePushScheduler() {
+    auto& scheduler = root.CreateInactiveChild("PushScheduler").Add<Device::BasicPushScheduler>();
+    scheduler.Construct(project.preferences, levelsController, project.remoteConfig, project.adsController,
+                        project.eventTracker, project.pushService, host.localization);
+    scheduler.Object().SetActive(true);
+    return scheduler;
+}
+
 void GameInstaller::Start() {
     project.adsController.SetLevelsController(&levelsController);
     project.adsController.SetGameTypeController(&gameTypeController);

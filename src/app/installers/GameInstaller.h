@@ -3,6 +3,7 @@
 #include "analytics/GameAnalytics.h"
 #include "app/installers/ProjectInstaller.h"
 #include "core/camera/CameraController.h"
+#include "device/pushes/BasicPushScheduler.h"
 #include "device/rendering/OnDemandRenderingService.h"
 #include "gameplay/board/GameSettings.h"
 #include "gameplay/board/columns/ColumnSettings.h"
@@ -112,9 +113,11 @@ public:
         gameplay.CreateChild("InputController").Add<Gameplay::InputController>();
 
     // Pushes
+    Device::BasicPushScheduler& pushScheduler = CreatePushScheduler();
 
 private:
     Gameplay::GameView& CreateGameView();
+    Device::BasicPushScheduler& CreatePushScheduler();
 
     Engine::Subscriptions subscriptions;
 };

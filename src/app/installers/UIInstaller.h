@@ -3,6 +3,7 @@
 #include "ads/AdsPresenter.h"
 #include "ads/privacy/GdprPresenter.h"
 #include "app/installers/GameInstaller.h"
+#include "device/rateus/RateUsPopupProvider.h"
 #include "device/rateus/RateUsService.h"
 #include "device/support/ZendeskService.h"
 #include "economy/coins/CurrencyDecorator.h"
@@ -81,6 +82,8 @@ public:
     // Popup views
 
     // Popup providers
+    Device::RateUsPopupProvider rateUsPopupProvider{rateUsService, game.levelsController, project.remoteConfig,
+                                                    popupManager,  project.eventTracker,  project.preferences};
 
     // Tutorial
     Gameplay::UITutorialController& tutorialController = Gameplay::UITutorialController::Instantiate(

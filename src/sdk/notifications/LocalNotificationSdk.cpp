@@ -101,6 +101,8 @@ void LocalNotificationSdk::CancelAllScheduled() {
 void LocalNotificationSdk::RemoveAllDisplayed() {
     hasChanges = hasChanges || !schedule.displayed.empty();
     schedule.displayed.clear();
+    // A window gains the focus far more often than it is opened, and must not find the same notification each time.
+    lastOpenedId.reset();
 }
 
 void LocalNotificationSdk::ShowWhatIsDue() {
