@@ -22,6 +22,7 @@ UIInstaller::~UIInstaller() {
 
 void UIInstaller::BindPopups() {
     using namespace Screens;
+    popupFactory.BindCached(UIPopup::Shop, std::bind_front(&UIInstaller::CreateShopView, this));
     popupFactory.BindTransient(UIPopup::RewardError,
                                [this]() -> UIPopupView& { return UIAdsFailureView::Instantiate(popupsRoot); });
     popupFactory.BindTransient(UIPopup::Confirmation,

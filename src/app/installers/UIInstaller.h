@@ -8,6 +8,7 @@
 #include "device/support/ZendeskService.h"
 #include "economy/coins/CurrencyDecorator.h"
 #include "economy/inventory/UnlockItemProgressService.h"
+#include "economy/shop/ShopAnalytics.h"
 #include "economy/shop/ShopCurrencyMigration.h"
 #include "economy/shop/ShopService.h"
 #include "economy/shop/ShopServiceMenuAction.h"
@@ -70,6 +71,7 @@ public:
     Economy::ShopCurrencyMigration shopCurrencyMigration{shopService, project.remoteConfig, project.preferences,
                                                          project.persistence};
     Screens::UIShopCoinsAnimation& coinsAnimation = CreateCoinsAnimation();
+    Economy::ShopAnalytics shopAnalytics{project.eventTracker, game.levelsController, shopService};
 
     // Boosters
     Gameplay::LevelUndoService undoService{game.levelsController, adsPresenter, *project.appRemoteConfig,
@@ -93,6 +95,7 @@ public:
 private:
     void BindPopups();
     Screens::UIShopCoinsAnimation& CreateCoinsAnimation();
+    Screens::UIPopupView& CreateShopView();
 
     Engine::Subscriptions subscriptions;
 };

@@ -3,6 +3,7 @@
 #include "contracts/device/IRenderingSettings.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 
 #include <cmath>
 
@@ -20,8 +21,15 @@ void CameraController::SetVisibleSize(glm::vec2 size) {
     Fit();
 }
 
+void CameraController::SetShowsBoard(bool value) {
+    const Engine::LayerMask backdrop = Engine::MaskOf(GetWorld().LayerNamed(BACKDROP_LAYER));
+    const Engine::LayerMask board = Engine::MaskOf(Engine::Layer::Default) | Engine::MaskOf(Engine::Layer::Ui);
+    attachedCamera->SetLayerMask(value ? backdrop | board : backdrop);
+}
+
 void CameraController::Awake() {
     attachedCamera = &Object().Get<Engine::Camera>();
+    SetShowsBoard(true);
     ApplyRenderingSettings();
     settingsChanged = renderingSettings->SettingsChanged().Subscribe([this] { ApplyRenderingSettings(); });
 }

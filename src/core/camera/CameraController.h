@@ -20,6 +20,9 @@ namespace Tolva::Core {
 /// gives it the effects that the device can afford.
 class CameraController final : public Engine::Component {
 public:
+    /// The layer of what stays in view when the board is put away.
+    static constexpr const char* BACKDROP_LAYER = "Backdrop";
+
     /// In world units.
     struct Framing {
         glm::vec2 referenceSize{5, 5};
@@ -34,6 +37,8 @@ public:
 
     /// Sets the reference area so that, with its margins, it has this size. The camera is fitted at once.
     void SetVisibleSize(glm::vec2 size);
+    /// When off, the camera draws the backdrop alone; the board lives on unseen.
+    void SetShowsBoard(bool value);
 
 private:
     void Awake() override;

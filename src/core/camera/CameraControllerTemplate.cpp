@@ -18,7 +18,6 @@ CameraController& CreateCamera(Engine::SceneObject& parent, const Engine::AssetF
     camera.SetOrthographic(description.at("orthographic"));
     camera.SetClearColor(description.at("clearColor"));
     camera.SetLightDirection(description.at("towardsLight"));
-    camera.SetLayerMask(Engine::MaskOf(Engine::Layer::Default) | Engine::MaskOf(Engine::Layer::Ui));
 
     const CameraController::Framing framing{.referenceSize = description.at("referenceSize"),
                                             .sideMarginHorizontal = description.at("sideMarginHorizontal"),

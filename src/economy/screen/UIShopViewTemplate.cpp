@@ -203,7 +203,7 @@ UIShopView& UIShopView::Instantiate(SceneObject& parent, const AssetFiles& asset
     const FreeCoins freeCoins = AddFreeCoins(sheet);
     UIShopHintsView& toast = AddToast(sheet);
 
-    Button& close = AddIconButton(area, "shop-close", TopRight({-100, -140}, {120, 132}), Tone::Red, "close");
+    Button& close = AddIconButton(area, "close", TopRight({-100, -140}, {120, 132}), Tone::Red, "close");
     auto& counter = Screens::AddCoinCounter(area, TopLeft({184, -136}, Screens::COIN_COUNTER_SIZE));
 
     auto& view = root.Object().Add<UIShopView>(Parts{

@@ -1,5 +1,7 @@
+#include "core/camera/CameraController.h"
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 #include "gameplay/board/ground/BackgroundAnimation.h"
 #include "gameplay/board/ground/BackgroundView.h"
 
@@ -8,6 +10,7 @@ namespace Tolva::Gameplay {
 Engine::SceneObject& CreateBackground(Engine::SceneObject& parent, std::shared_ptr<const BackgroundTemplate> background,
                                       const Device::IPerformanceService& performanceService) {
     Engine::SceneObject& root = parent.CreateInactiveChild("Background");
+    root.SetLayer(root.GetWorld().LayerNamed(Core::CameraController::BACKDROP_LAYER));
     std::vector<const Engine::Transform*> bones;
     if (background->skeleton) {
         auto& skeleton = root.Add<Engine::SkeletonAnimation>(background->skeleton);
