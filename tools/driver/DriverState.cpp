@@ -3,6 +3,8 @@
 #include "engine/runtime/Json.h"
 #include "gameplay/rules/ColumnModels.h"
 
+#include <algorithm>
+
 namespace Tolva::Tools {
 namespace {
 
@@ -21,7 +23,8 @@ Engine::Json Describe(const Gameplay::IColumnModel& column) {
 
 bool Driver::IsSettled() {
     if (!HasStarted()) {
-        return !Buttons().empty(); // The start-up waits on a dialog.
+        // The start-up may wait on a dialog. The testers' handle is none.
+        return std::ranges::any_of(Buttons(), [](const std::string& name) { return name != "options"; });
     }
     return Game().gameView.IsSettled();
 }

@@ -10,6 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "gameplay/board/skins/SkinLoaders.h"
 #include "screens/splash/UISplashView.h"
+#include "servicemenu/ServiceMenuActions.h"
 
 namespace Tolva::App {
 
@@ -25,6 +26,7 @@ ProjectInstaller::ProjectInstaller(Engine::Host& host, const Settings& settings,
     DeclareSignals();
     BindStates();
     gameStateMachine.Initialize();
+    serviceMenuInitializer.Initialize();
 }
 
 ProjectInstaller::~ProjectInstaller() = default;
@@ -60,6 +62,15 @@ std::unique_ptr<Ads::IConsentNotice> ProjectInstaller::CreateConsentNotice() {
     const Ads::UMPConsentNotice::Services services{consentSdk,   preferences,   persistence,
                                                    eventTracker, adsController, host.runtime.Dispatcher()};
     return std::make_unique<Ads::UMPConsentNotice>(services, adsSettings.testDeviceIds);
+}
+
+ServiceMenu::ServiceMenuActions& ProjectInstaller::CreateServiceMenuActions() {
+    Engine::SceneObject& object = host.world.PersistentRoot().CreateInactiveChild("service menu");
+    auto& actions = object.Add<ServiceMenu::ServiceMenuActions>();
+    actions.Construct({adsController, renderingSettings, signals, performanceService, hiddenContent, preferences,
+                       gameplaySettingsProvider, optionsPanel, mediationSdk, host.store, host.system});
+    object.SetActive(true);
+    return actions;
 }
 
 void ProjectInstaller::DeclareSignals() {

@@ -54,6 +54,7 @@
 #include "sdk/options/LocalOptionsPanel.h"
 #include "sdk/review/LocalReviewSdk.h"
 #include "servicemenu/ServiceMenuController.h"
+#include "servicemenu/ServiceMenuInitializer.h"
 
 namespace Tolva::App {
 
@@ -210,6 +211,9 @@ public:
         serviceApplication,
         host.store,
         host.application.isEditor};
+    Engine::Lazy<ServiceMenu::ServiceMenuActions&> serviceMenuActions{
+        std::bind_front(&ProjectInstaller::CreateServiceMenuActions, this)};
+    ServiceMenu::ServiceMenuInitializer serviceMenuInitializer{serviceMenuActions, serviceMenu, optionsPanel};
 
     // States
     Engine::Event<> splashFinished;
@@ -221,6 +225,7 @@ private:
     std::unique_ptr<Core::IStorageDataProvider> MakeListedStorageData();
 
     std::unique_ptr<Ads::IConsentNotice> CreateConsentNotice();
+    ServiceMenu::ServiceMenuActions& CreateServiceMenuActions();
     void DeclareSignals();
     void BindStates();
 

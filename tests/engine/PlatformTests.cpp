@@ -1,0 +1,81 @@
+#include "engine/audio/AudioSource.h"
+#include "engine/storage/Files.h"
+#include "support/EngineTest.h"
+
+#include <atomic>
+
+namespace Tolva::Engine {
+namespace {
+
+class Content : public Tests::EngineTest {
+protected:
+    void Write(const std::string& name, std::string_view text) const {
+        std::filesystem::create_directories((files.Root() / name).parent_path());
+        WriteFileAtomically(files.Root() / name, text);
+    }
+
+    const AssetFiles files{directory.Path() / "assets"};
+};
+
+TEST_F(Content, IsLoadedByAddressOnceForAllItsHoldersAndNeverFromOutsideTheAssets) {
+    Write("addresses.json", R"({"greeting": "hello.txt", "escape": "../prefs.db"})");
+    Write("hello.txt", "hello");
+    Assets assets(files);
+    std::atomic<int> loads = 0;
+    assets.RegisterLoader<std::string>([&](const AssetFiles& from, const std::string& name) {
+        ++loads;
+        return std::make_shared<std::string>(from.Read(name));
+    });
+
+    auto held = Await(assets.LoadAsync<std::string>("greeting"));
+    EXPECT_EQ(Await(assets.LoadAsync<std::string>("greeting")), held);
+    held.reset();
+    EXPECT_EQ(*Await(assets.LoadAsync<std::string>("greeting")), "hello");
+    EXPECT_EQ(loads, 2);
+
+    EXPECT_THROW(Await(assets.LoadAsync<std::string>("hello.txt")), std::out_of_range);
+    EXPECT_THROW(Await(assets.LoadAsync<std::string>("escape")), std::runtime_error);
+}
+
+TEST_F(Content, SpeaksTheSystemsLanguageAndFallsBackOnTheProjects) {
+    Write("strings/en/a.json", R"({"level": "Level {0}", "only": "English {only}"})");
+    Write("strings/de/a.json", R"({"level": "Stufe {0}"})");
+    Localization german(files, "de-AT");
+    Await(german.LoadDefaultTableAsync());
+
+    EXPECT_EQ(german.Get("level", 3), "Stufe 3");
+    EXPECT_EQ(german.Get("only"), "English {only}");
+    EXPECT_EQ(german.Get("absent"), "absent");
+    EXPECT_EQ(Localization(files, "fi-FI").Get("level", 3), "Level 3");
+}
+
+TEST(AudioSources, PlayOnUnheardWhileMutedAndResumeWhereTheyPaused) {
+    SilentAudioDevice device;
+    AudioSource source(device, {.volume = 0.5f, .loop = true});
+    source.SetClip(AudioClip{"music.wav"});
+    source.Play();
+
+    source.SetMuted(true);
+    source.PlayOneShot({"tick.wav"});
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_EQ(device.History().at(0).volume + device.History().at(1).volume, 0.0f);
+
+    source.SetMuted(false);
+    source.Pause();
+    EXPECT_TRUE(device.History().at(0).paused);
+    source.Play();
+    EXPECT_EQ(device.History().size(), 2U);
+    EXPECT_FALSE(device.History().at(0).paused);
+    EXPECT_EQ(device.History().at(0).volume, 0.5f);
+}
+
+TEST(Json, RefusesHostileText) {
+    EXPECT_THROW(ParseJson(std::string(100'000, '[') + std::string(100'000, ']')), std::runtime_error);
+    EXPECT_THROW(ParseJson("1e999"), std::runtime_error);
+    for (const char* text : {"2147483648", "1.5", "\"1\"", "null"}) {
+        EXPECT_THROW(ToInt(ParseJson(text)), std::runtime_error) << text;
+    }
+}
+
+} // namespace
+} // namespace Tolva::Engine

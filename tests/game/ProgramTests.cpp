@@ -1,0 +1,100 @@
+#include "engine/storage/Files.h"
+#include "game/GameTest.h"
+#include "support/Process.h"
+
+#include <csignal>
+
+namespace Tolva::Tests {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+/// The real executables, on a machine with no display and no sound card.
+class Programs : public GameTest {
+protected:
+    std::vector<std::string> Variables(const std::vector<std::string>& more = {}) const {
+        std::vector<std::string> variables{"DISPLAY",
+                                           "WAYLAND_DISPLAY",
+                                           "SDL_VIDEODRIVER=offscreen",
+                                           "SDL_AUDIODRIVER=none",
+                                           "XDG_RUNTIME_DIR=" + directory.Path().string(),
+                                           "XDG_CONFIG_HOME=" + directory.Path().string(),
+                                           "XDG_DATA_HOME=" + directory.Path().string()};
+        variables.insert(variables.end(), more.begin(), more.end());
+        return variables;
+    }
+
+    std::string FileWith(const std::string& name, std::string_view content) const {
+        Engine::WriteFileAtomically(directory.Path() / name, content);
+        return directory.Path() / name;
+    }
+};
+
+TEST_F(Programs, AnswerBadInputWithOneClearLineAndAFailure) {
+    const fs::path stray = directory.Path() / "bin" / "tolva";
+    fs::create_directory(stray.parent_path());
+    fs::copy_file(Process::Built("tolva"), stray);
+
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* complaint;
+        std::vector<std::string> variables{};
+        fs::path program = Process::Built("tolva");
+    };
+    const Case cases[] = {
+        {{"--fullscreen"}, "--fullscreen"},
+        {{"--size", "wide"}, "--size"},
+        {{"--settings", "/no/such/file"}, "/no/such/file"},
+        {{"--settings", FileWith("cut", R"({"backend": {"token": "hunter2)")}, "malformed"},
+        {{"--settings", FileWith("unknown", R"({"device": {"colour": 1}})")}, R"("device.colour" is unknown)"},
+        {{"--settings", FileWith("type", R"({"device": {"locale": ["hunter2"]}})")},
+         R"("device.locale" must be a text)"},
+        {{"--data-dir", FileWith("file", "") + "/data"}, "cannot write"},
+        {{}, "no display", {"SDL_VIDEODRIVER"}},
+        {{}, "OpenGL ES 3", {"SDL_VIDEODRIVER=dummy"}},
+        {{}, "assets are missing", {}, stray},
+    };
+    for (const Case& bad : cases) {
+        const auto [status, lines] = Process(bad.program, bad.arguments, Variables(bad.variables)).Finish();
+        EXPECT_EQ(status, 1) << bad.complaint;
+        EXPECT_THAT(lines, ElementsAre(AllOf(HasSubstr(bad.complaint), Not(HasSubstr("hunter2")))));
+    }
+}
+
+TEST_F(Programs, RunSilentOnADamagedStoreTakeALinkFromASecondLaunchAndQuitOnASignal) {
+    const fs::path data = directory.Path() / "tolva";
+    Engine::MakePrivateDirectory(data);
+    FileWith("tolva/prefs.db", std::string(4096, '!'));
+    Process running(Process::Built("tolva"), {"--size", "180x360"}, Variables());
+    EXPECT_THAT(running.ReadLine().value(), HasSubstr("runs silent"));
+    EXPECT_THAT(running.ReadLine().value(), HasSubstr("starts afresh"));
+    EXPECT_EQ(fs::status(data / "links.socket").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+    EXPECT_EQ(Process(Process::Built("tolva"), {"no link at all"}, Variables()).Finish().status, 0);
+    EXPECT_THAT(running.ReadLine().value(), HasSubstr("invalid_argument"));
+
+    running.Signal(SIGTERM);
+    const auto [status, lines] = running.Finish();
+    EXPECT_EQ(status, 0);
+    EXPECT_THAT(lines, testing::IsEmpty());
+}
+
+TEST_F(Programs, TheDriverAnswersEachLineAndEndsAtOneThatItCannotCarryOut) {
+    Process driver(Process::Built("tolva-drive"), {"--seed", "5"}, Variables());
+    for (const char* line : {"settle", "state", "wait soon", "state"}) {
+        driver.WriteLine(line);
+    }
+
+    const auto [status, lines] = driver.Finish();
+
+    EXPECT_EQ(status, 1);
+    EXPECT_THAT(lines,
+                ElementsAre(R"({"ok":true})", HasSubstr(R"("position":1,"completed":false)"), HasSubstr("wait soon")));
+}
+
+} // namespace
+} // namespace Tolva::Tests
