@@ -106,6 +106,7 @@ public:
 
 private:
     bool IsSettled();
+    bool AreScreensSettled() const;
     void Push(Engine::PointerEvent::Kind kind, glm::vec2 point);
     void ThrowIfExceptionEscaped();
 

@@ -1,6 +1,10 @@
 #include "app/installers/UIInstaller.h"
 #include "driver/Driver.h"
+#include "engine/animation/Tweens.h"
 #include "engine/ui/input/EventSystem.h"
+#include "engine/ui/input/PagedScrollView.h"
+#include "screens/controls/UIShopCoinsAnimation.h"
+#include "screens/hud/UIGameView.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -50,6 +54,16 @@ glm::vec2 Driver::PointOf(std::string_view button) const {
             fmt::format("no button \"{}\" can be tapped now; these can: {}", button, fmt::join(Buttons(), ", ")));
     }
     return target->point;
+}
+
+bool Driver::AreScreensSettled() const {
+    // A popup's fades and delays are all tweens of its root object.
+    const auto isMoving = [](Engine::SceneObject* popup) {
+        const auto* pages = popup->FindInChildren<Engine::PagedScrollView>();
+        return Engine::Tweens::IsTweening(*popup) || (pages != nullptr && pages->IsMoving());
+    };
+    return !Ui().hud.gameView.IsFinishPending() && !Ui().coinsAnimation.IsPlaying() &&
+           std::ranges::none_of(Ui().popupsRoot.Children(), isMoving);
 }
 
 void Driver::Dismiss() {

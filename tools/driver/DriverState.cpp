@@ -26,7 +26,7 @@ bool Driver::IsSettled() {
         // The start-up may wait on a dialog. The testers' handle is none.
         return std::ranges::any_of(Buttons(), [](const std::string& name) { return name != "options"; });
     }
-    return Game().gameView.IsSettled();
+    return Game().gameView.IsSettled() && AreScreensSettled();
 }
 
 Engine::Json Driver::State() {
@@ -39,6 +39,7 @@ Engine::Json Driver::State() {
         for (const Gameplay::IColumnModel* column : Level().Columns()) {
             state["columns"].push_back(Describe(*column));
         }
+        state["coins"] = static_cast<std::int64_t>(Ui().shopService.GoldBalance());
     }
     state["popups"] = Popups();
     state["buttons"] = Buttons();

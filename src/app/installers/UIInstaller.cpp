@@ -7,6 +7,7 @@
 namespace Tolva::App {
 
 UIInstaller::UIInstaller(GameInstaller& game, Engine::SceneObject& root) : game(game), root(root) {
+    ConnectHud();
     BindPopups();
     project.ads.ReturnFromBackground().SetPopupManager(&popupManager);
     if (host.application.isEditor) {
@@ -23,6 +24,12 @@ UIInstaller::~UIInstaller() {
 void UIInstaller::BindPopups() {
     using namespace Screens;
     popupFactory.BindCached(UIPopup::Shop, std::bind_front(&UIInstaller::CreateShopView, this));
+    popupFactory.BindCached(UIPopup::Finish, std::bind_front(&UIInstaller::CreateFinishView, this));
+    popupFactory.BindCached(UIPopup::Settings, std::bind_front(&UIInstaller::CreateSettingsView, this));
+    popupFactory.BindCached(UIPopup::RateUs, std::bind_front(&UIInstaller::CreateRateView, this));
+    popupFactory.BindCached(UIPopup::EnterSpecialLevel,
+                            std::bind_front(&UIInstaller::CreateEnterSpecialLevelView, this));
+    popupFactory.BindCached(UIPopup::ShopReminder, std::bind_front(&UIInstaller::CreateShopReminderView, this));
     popupFactory.BindTransient(UIPopup::RewardError,
                                [this]() -> UIPopupView& { return UIAdsFailureView::Instantiate(popupsRoot); });
     popupFactory.BindTransient(UIPopup::Confirmation,

@@ -15,8 +15,10 @@
 #include "economy/shop/UnlockByRewardedHandler.h"
 #include "gameplay/boosters/ExtraColumnService.h"
 #include "gameplay/boosters/LevelUndoService.h"
+#include "gameplay/levels/special/SpecialModePopupProvider.h"
 #include "gameplay/tutorial/UITutorialController.h"
 #include "screens/controls/UIShopCoinsAnimation.h"
+#include "screens/hud/HudTemplate.h"
 #include "screens/layout/UIRoots.h"
 #include "screens/popups/UIAdsHudView.h"
 #include "screens/popups/UIPopupFactory.h"
@@ -80,12 +82,13 @@ public:
                                                     project.soundService, project.feedbackService};
 
     // HUD
-
-    // Popup views
+    const Screens::Hud hud = CreateHud();
 
     // Popup providers
     Device::RateUsPopupProvider rateUsPopupProvider{rateUsService, game.levelsController, project.remoteConfig,
                                                     popupManager,  project.eventTracker,  project.preferences};
+    Gameplay::SpecialModePopupProvider specialModePopupProvider{
+        game.levelsController, popupManager, game.specialModeService, project.remoteConfig, project.preferences};
 
     // Tutorial
     Gameplay::UITutorialController& tutorialController = Gameplay::UITutorialController::Instantiate(
@@ -93,7 +96,14 @@ public:
         {{game.levelsController, game.cameraController, game.layouts}, undoService, project.eventTracker});
 
 private:
+    Screens::Hud CreateHud();
+    void ConnectHud();
     void BindPopups();
+    Screens::UIPopupView& CreateFinishView();
+    Screens::UIPopupView& CreateSettingsView();
+    Screens::UIPopupView& CreateRateView();
+    Screens::UIPopupView& CreateEnterSpecialLevelView();
+    Screens::UIPopupView& CreateShopReminderView();
     Screens::UIShopCoinsAnimation& CreateCoinsAnimation();
     Screens::UIPopupView& CreateShopView();
 

@@ -25,6 +25,7 @@ class IShopService;
 }
 
 namespace Tolva::Engine {
+class AssetFiles;
 class Button;
 class Localization;
 class RectTransform;
@@ -83,7 +84,8 @@ public:
         Device::IOnDemandRendering& onDemandRendering;
     };
 
-    static UIFinishView& Instantiate(Engine::SceneObject& parent, const Sdk::IAdScreenMetrics& metrics);
+    static UIFinishView& Instantiate(Engine::SceneObject& parent, const Sdk::IAdScreenMetrics& metrics,
+                                     const Engine::AssetFiles& assets);
     explicit UIFinishView(const Parts& parts) : UIPopupView(parts.canvasGroup), parts(parts) {}
     void Construct(const Services& value);
 

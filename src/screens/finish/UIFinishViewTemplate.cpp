@@ -1,3 +1,6 @@
+#include "engine/assets/AssetFiles.h"
+#include "engine/runtime/Json.h"
+#include "engine/ui/ParticleGraphic.h"
 #include "engine/ui/kit/Kit.h"
 #include "screens/controls/CoinTemplates.h"
 #include "screens/controls/ControlTemplates.h"
@@ -20,7 +23,8 @@ TextStyle RewardStyle() {
 
 } // namespace
 
-UIFinishView& UIFinishView::Instantiate(SceneObject& parent, const Sdk::IAdScreenMetrics& metrics) {
+UIFinishView& UIFinishView::Instantiate(SceneObject& parent, const Sdk::IAdScreenMetrics& metrics,
+                                        const AssetFiles& assets) {
     auto& root = AddView(parent, "Finish");
     AddVeil(root);
     RectTransform& area = AddContentArea(root, metrics);
@@ -29,6 +33,11 @@ UIFinishView& UIFinishView::Instantiate(SceneObject& parent, const Sdk::IAdScree
     AddHalo(reward, Sized(1160, 1160), true);
     Image& coins = AddIcon(reward, "coins", Fill());
     Text& rewardText = AddLabel(reward, "amount", Center({0, -270}, {700, 180}), {}, RewardStyle());
+
+    AddNode(area, "confetti")
+        .Object()
+        .Add<ParticleGraphic>(
+            std::make_shared<ParticleEffect>(ParticleEffect::Read(assets.ReadJson("ui/confetti.json"), {})));
 
     RectTransform& heading = AddNode(area, "heading", Center({0, 490}, {816, 208}));
     RectTransform& ribbon = AddNode(heading, "background");
