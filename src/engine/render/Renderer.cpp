@@ -41,6 +41,8 @@ public:
         return hasChanged;
     }
 
+    void Present(glm::ivec2 windowPixels) { painter.CopyToWindow(ScreenTarget(), windowPixels); }
+
     const Gl::Target& ScreenTarget() const {
         if (!screenPicture.target) {
             throw std::logic_error("Nothing has been drawn yet");
@@ -76,7 +78,7 @@ private:
     bool Update(Gl::Picture& picture, Shot shot, Redraw redraw, int samples) {
         const glm::ivec2 size = shot.viewpoint.size;
         if (!picture.target || picture.target->Size() != size) {
-            picture.target.emplace(size);
+            picture.target.emplace(size, Gl::PixelFormat::Fastest());
             redraw = Redraw::Everything;
         }
         const PixelBox damage =
@@ -107,7 +109,7 @@ bool Renderer::Draw(World& world, Redraw redraw) {
 }
 
 void Renderer::Present(glm::ivec2 windowPixels) {
-    implementation->ScreenTarget().CopyToWindow(windowPixels);
+    implementation->Present(windowPixels);
 }
 
 Bitmap Renderer::ReadPixels() {

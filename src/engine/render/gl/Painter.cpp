@@ -16,9 +16,16 @@ glm::vec4 ColorOf(const Material& material) {
 
 const Target& Sized(std::optional<Target>& target, glm::ivec2 size, int samples) {
     if (!target || target->Size() != size || target->Samples() != samples) {
-        target.emplace(size, samples);
+        target.emplace(size, PixelFormat(), samples);
     }
     return *target;
+}
+
+/// For passes that replace every pixel.
+void DisableAllTests() {
+    for (const GLenum capability : {GL_BLEND, GL_SCISSOR_TEST, GL_DEPTH_TEST, GL_CULL_FACE}) {
+        glDisable(capability);
+    }
 }
 
 /// The band starts wholly to the left of the batch and ends wholly to its right.
@@ -41,9 +48,9 @@ Painter::Painter(Resources& resources) : resources(resources), isSoftware(IsSoft
 
 void Painter::Paint(const Shot& shot, const Target& target, PixelBox damage, int samples) {
     const glm::ivec2 size = target.Size();
-    const bool isFiltered = shot.effects.fxaa || shot.effects.ambientOcclusion;
     const bool isMultisampled = samples > 0 && !shot.opaque.empty();
-    Pass pass{shot, isFiltered || isMultisampled || shot.effects.hardShadows ? PixelBox{{0, 0}, size} : damage};
+    const bool isFiltered = isMultisampled || shot.effects.fxaa || shot.effects.ambientOcclusion;
+    Pass pass{shot, isFiltered || shot.effects.hardShadows ? PixelBox{{0, 0}, size} : damage};
 
     if (shot.effects.hardShadows) {
         used.shadowMap = true;
@@ -52,12 +59,11 @@ void Painter::Paint(const Shot& shot, const Target& target, PixelBox damage, int
     used.beforeEffects |= isFiltered;
     used.multisampled |= isMultisampled;
     const Target& unfiltered = isFiltered ? Sized(beforeEffects, size, 0) : target;
-    (isMultisampled ? Sized(multisampled, size, samples) : unfiltered).Bind();
-    PaintCamera(pass, !isMultisampled);
+    PaintCamera(pass, isMultisampled ? Sized(multisampled, size, samples) : unfiltered);
     if (isMultisampled) {
         multisampled->ResolveInto(unfiltered);
     }
-    target.Bind();
+    target.BindWithoutDepth();
     if (isFiltered) {
         PaintEffects(shot, unfiltered);
     }
@@ -66,6 +72,19 @@ void Painter::Paint(const Shot& shot, const Target& target, PixelBox damage, int
     // A texture that stayed bound could be the next target.
     Bind(TextureUnit::Main, 0);
     Bind(TextureUnit::Depth, 0);
+}
+
+void Painter::CopyToWindow(const Target& target, glm::ivec2 windowPixels) {
+    DrawList whole;
+    whole.AddRect({{-1, -1}, {1, 1}}, {});
+    listGeometry.Stream(whole);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, windowPixels.x, windowPixels.y);
+    programs.Use(ProgramKind::List, TEXTURED).Set(Uniform::ToClip, glm::mat4(1));
+    Bind(TextureUnit::Main, target.ColorTexture());
+    DisableAllTests();
+    listGeometry.Draw(0, whole.Indices().size());
+    Bind(TextureUnit::Main, 0);
 }
 
 void Painter::DropUnused() {
@@ -80,21 +99,25 @@ void Painter::DropUnused() {
     }
 }
 
-void Painter::PaintCamera(const Pass& pass, bool withOutlines) {
+void Painter::PaintCamera(const Pass& pass, const Target& target) {
     const Shot& shot = pass.shot;
     const Color& clear = shot.clearColor;
+    target.BindWithoutDepth();
+    SetScissor(pass.damage, shot.viewpoint.size);
+    glClearColor(clear.r * clear.a, clear.g * clear.a, clear.b * clear.a, clear.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    PaintBatches(pass, shot.behind);
+    if (shot.opaque.empty() && shot.blended.empty() && shot.inFront.empty() && !shot.effects.ambientOcclusion) {
+        return;
+    }
+
+    target.Bind();
     SetScissor(pass.damage, shot.viewpoint.size);
     glDepthMask(GL_TRUE);
-    glClearColor(clear.r * clear.a, clear.g * clear.a, clear.b * clear.a, clear.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    PaintBatches(pass, shot.behind);
-    StartRasterising();
-
-    SetScissor(pass.damage, shot.viewpoint.size);
+    glClear(GL_DEPTH_BUFFER_BIT);
     SetBlending(false);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
-    glDepthMask(GL_TRUE);
     for (const Part part : {Part::UnderDecal, Part::Rest}) {
         for (const MeshDraw& draw : shot.opaque) {
             PaintMesh(pass, draw, part);
@@ -108,7 +131,7 @@ void Painter::PaintCamera(const Pass& pass, bool withOutlines) {
         PaintMesh(pass, draw, Part::UnderDecal);
         PaintMesh(pass, draw, Part::Rest);
     }
-    if (withOutlines) {
+    if (target.Samples() == 0) {
         StartRasterising();
         PaintOutlines(pass);
     }
@@ -240,10 +263,7 @@ void Painter::PaintEffects(const Shot& shot, const Target& source) {
                           1 / (viewpoint.pixelSize * distance)));
     Bind(TextureUnit::Main, source.ColorTexture());
     Bind(TextureUnit::Depth, source.DepthTexture());
-    SetBlending(false);
-    glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
+    DisableAllTests();
     glBindVertexArray(noGeometry);
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }

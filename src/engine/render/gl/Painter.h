@@ -21,6 +21,8 @@ public:
     /// Draws the part of the shot that lies in `damage`, and leaves the rest of the target alone. A shot with effects
     /// or multisampling is always drawn whole.
     void Paint(const Shot& shot, const Target& target, PixelBox damage, int samples);
+    /// Stretches the target's picture over the window's back buffer.
+    void CopyToWindow(const Target& target, glm::ivec2 windowPixels);
     /// Frees the buffers of the effects that no shot has used since the last call.
     void DropUnused();
 
@@ -34,7 +36,7 @@ private:
 
     enum class Part { UnderDecal, Rest };
 
-    void PaintCamera(const Pass& pass, bool withOutlines);
+    void PaintCamera(const Pass& pass, const Target& target);
     void StartRasterising() const;
     void PaintMesh(const Pass& pass, const MeshDraw& draw, Part part);
     void PaintOutlines(const Pass& pass);

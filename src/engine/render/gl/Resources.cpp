@@ -3,39 +3,25 @@
 namespace Tolva::Engine::Gl {
 namespace {
 
-void UploadWhole(const Texture& texture) {
-    const Bitmap& bitmap = texture.Pixels();
-    if (bitmap.Pixels().empty()) {
-        const Color32 nothing;
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &nothing);
-    } else {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.Width(), bitmap.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     bitmap.Pixels().data());
-    }
-    const auto [filter, repeat] = texture.SamplingMode();
-    const GLint magnify = filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
-    SetSampling(filter == TextureFilter::Mipmapped ? GL_LINEAR_MIPMAP_NEAREST : magnify, magnify,
-                repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-}
-
-void UploadPart(const Bitmap& bitmap, const PixelRegion& region) {
-    if (region.size.x > 0 && region.size.y > 0) {
-        glPixelStorei(GL_UNPACK_ROW_LENGTH, bitmap.Width());
-        glTexSubImage2D(GL_TEXTURE_2D, 0, region.origin.x, region.origin.y, region.size.x, region.size.y, GL_RGBA,
-                        GL_UNSIGNED_BYTE, &bitmap.At(region.origin.x, region.origin.y));
-        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    }
+void UploadWhole(const PixelFormat& format, const Bitmap& bitmap, GLint level) {
+    format.Define(bitmap.Size(), level);
+    format.Upload(bitmap, {{0, 0}, bitmap.Size()}, level);
 }
 
 /// Halving a small picture here is far quicker than the pipeline that a software driver would compile for it.
-void UploadMipmaps(Bitmap bitmap) {
+void UploadMipmaps(const PixelFormat& format, Bitmap bitmap) {
     GLint level = 0;
     while (bitmap.Width() > 1 && bitmap.Height() > 1) {
         bitmap = bitmap.Reduced(2);
-        glTexImage2D(GL_TEXTURE_2D, ++level, GL_RGBA8, bitmap.Width(), bitmap.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     bitmap.Pixels().data());
+        UploadWhole(format, bitmap, ++level);
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);
+}
+
+void Apply(const Sampling& sampling) {
+    const GLint magnify = sampling.filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
+    SetSampling(sampling.filter == TextureFilter::Mipmapped ? GL_LINEAR_MIPMAP_NEAREST : magnify, magnify,
+                sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
 
 } // namespace
@@ -51,12 +37,14 @@ void Resources::Bind(TextureUnit unit, const std::shared_ptr<const Texture>& tex
         return;
     }
     if (const std::optional<PixelRegion> region = texture->ChangedSince(uploaded.revision)) {
-        UploadPart(texture->Pixels(), *region);
+        format.Upload(texture->Pixels(), *region);
     } else {
-        UploadWhole(*texture);
+        const Bitmap nothing({1, 1});
+        UploadWhole(format, texture->Pixels().Pixels().empty() ? nothing : texture->Pixels(), 0);
+        Apply(texture->SamplingMode());
     }
     if (texture->SamplingMode().filter == TextureFilter::Mipmapped) {
-        UploadMipmaps(texture->Pixels());
+        UploadMipmaps(format, texture->Pixels());
     }
     original = texture;
     uploaded.revision = texture->Revision();

@@ -3,6 +3,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/frame/Damage.h"
 #include "engine/render/gl/Geometry.h"
+#include "engine/render/gl/PixelFormat.h"
 #include "engine/render/gl/Target.h"
 
 #include <memory>
@@ -43,6 +44,7 @@ private:
         Copy copy;
     };
 
+    PixelFormat format = PixelFormat::Fastest();
     std::unordered_map<std::uint64_t, Entry<UploadedTexture>> textures;
     std::unordered_map<std::uint64_t, Entry<Picture>> pictures;
     std::unordered_map<std::uint64_t, Entry<Geometry>> meshes;

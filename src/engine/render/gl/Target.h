@@ -2,14 +2,15 @@
 
 #include "engine/render/Bitmap.h"
 #include "engine/render/gl/GlObject.h"
+#include "engine/render/gl/PixelFormat.h"
 
 namespace Tolva::Engine::Gl {
 
 /// Somewhere to draw: colour and 16 bits of depth. Both can be sampled, unless it is multisampled.
 class Target {
 public:
-    /// Throws `std::runtime_error` if the driver cannot make it.
-    explicit Target(glm::ivec2 size, int samples = 0);
+    /// Throws `std::runtime_error` if the driver cannot make it. A multisampled target is always RGBA.
+    Target(glm::ivec2 size, const PixelFormat& format, int samples = 0);
 
     glm::ivec2 Size() const { return size; }
     int Samples() const { return samples; }
@@ -17,16 +18,17 @@ public:
     GLuint DepthTexture() const { return depth; }
 
     void Bind() const;
-    /// Copies colour and depth into a plain target of the same size.
+    /// For flat drawing, which is much faster this way on a software rasteriser.
+    void BindWithoutDepth() const;
+    /// Copies colour and depth into a plain RGBA target of the same size.
     void ResolveInto(const Target& other) const;
-    /// Turns the picture the right way up as it stretches it over the window's back buffer.
-    void CopyToWindow(glm::ivec2 windowPixels) const;
     Bitmap ReadPixels() const;
 
 private:
     glm::ivec2 size;
     int samples;
     Framebuffer framebuffer;
+    Framebuffer flatFramebuffer;
     TextureObject color;
     TextureObject depth;
     Renderbuffer sampledColor;
