@@ -18,7 +18,7 @@ namespace {
 
 /// The ways out of a popup, a dialog or an ad that has run its time, the plainest first.
 constexpr auto PLAIN_BUTTONS = std::to_array<std::string_view>(
-    {"continue", "next", "close", "ok", "agree", "allow", "decline", "cancel", "accept"});
+    {"continue", "next", "close", "ok", "agree", "allow", "decline", "cancel", "accept", "apply"});
 
 constexpr int MOST_DIALOGS = 50;
 

@@ -10,6 +10,7 @@
 #include "economy/inventory/UnlockItemProgressService.h"
 #include "economy/shop/ShopAnalytics.h"
 #include "economy/shop/ShopCurrencyMigration.h"
+#include "economy/shop/ShopReminderPopupProvider.h"
 #include "economy/shop/ShopService.h"
 #include "economy/shop/ShopServiceMenuAction.h"
 #include "economy/shop/UnlockByRewardedHandler.h"
@@ -85,6 +86,8 @@ public:
     const Screens::Hud hud = CreateHud();
 
     // Popup providers
+    Economy::ShopReminderPopupProvider shopReminderPopupProvider{project.preferences, game.levelsController,
+                                                                 popupManager, shopCurrencyMigration};
     Device::RateUsPopupProvider rateUsPopupProvider{rateUsService, game.levelsController, project.remoteConfig,
                                                     popupManager,  project.eventTracker,  project.preferences};
     Gameplay::SpecialModePopupProvider specialModePopupProvider{

@@ -97,7 +97,8 @@ void UIShopItemView::UpdateLabel() {
         throw std::logic_error("No palette for the unlock type of " + model->item.id);
     }
     parts.labelBackground.SetSprite(Kit::Art("price-tag", palette->color));
-    parts.labelAmountText.SetStyle(Kit::Outlined(palette->fontSize, palette->color));
+    parts.labelAmountText.SetFontSize(palette->fontSize);
+    parts.labelAmountText.SetColor(palette->textColor);
     parts.labelAmountText.SetText(AmountText(*model));
     parts.coinsImage.SetActive(unlockType == ItemUnlockType::BuyInShop);
     parts.playAdImage.SetActive(unlockType == ItemUnlockType::UnlockByRewarded);

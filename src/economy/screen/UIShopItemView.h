@@ -30,6 +30,7 @@ public:
         Core::ItemUnlockType unlockType;
         Engine::Tone color;
         float fontSize;
+        Engine::Color textColor;
     };
 
     struct Parts {

@@ -51,9 +51,9 @@ UIShopItemView& UIShopItemView::Instantiate(SceneObject& parent, const Placement
     Text& amount = AddLabel(row, "amount", AUTO, {}, {});
 
     Parts parts{
-        .colorPalettes = {{Core::ItemUnlockType::BuyInShop, Tone::Gold, 48},
-                          {Core::ItemUnlockType::UnlockByRewarded, Tone::Violet, 46},
-                          {Core::ItemUnlockType::UnlockedByDefault, Tone::Green, 44}},
+        .colorPalettes = {{Core::ItemUnlockType::BuyInShop, Tone::Gold, 50, Color::Hex(0x6B3A08)},
+                          {Core::ItemUnlockType::UnlockByRewarded, Tone::Violet, 48, Color{}},
+                          {Core::ItemUnlockType::UnlockedByDefault, Tone::Green, 46, Colors().ink}},
         .button = MakeButton(cell, &card),
         .border = border,
         .content = RectTransform::Of(tile),

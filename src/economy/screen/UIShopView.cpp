@@ -132,6 +132,7 @@ void UIShopView::OnItemClicked(const ShopItemModel& model) {
 void UIShopView::OnItemUnlocked(const ShopItemModel& model) {
     parts.shopCurrencyHandler.SetAmount(services->shopService.GoldBalance());
     RefreshTexts();
+    parts.hintsView.ForceHide();
     parts.unlockedItemPopup.Configure(model, [this, item = model.item] {
         services->shopService.TrySelectItem(item, ACHIEVE_SCREEN_PLACEMENT);
         parts.shopAdapter.ScrollToSelectedItem();

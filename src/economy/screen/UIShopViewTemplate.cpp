@@ -33,7 +33,7 @@ constexpr glm::vec2 PAGE{1080, 880};
 constexpr glm::vec2 PAGE_MARGIN{42, 8};
 constexpr glm::vec2 CELL_GAP{26, 40};
 constexpr glm::vec2 TAB{476, 124};
-constexpr float PREVIEW = 480;
+constexpr float PREVIEW = 400;
 /// How far the sheet's picture runs on below it: behind the banner and off the screen.
 constexpr float SHEET_OVERHANG = 480;
 
@@ -50,6 +50,13 @@ constexpr TabLook TABS[] = {
     {StorageCategory::Background, "tab-backgrounds", "landscape", "shop.tab.backgrounds"},
     {StorageCategory::Rings, "tab-rings", "ring", "shop.tab.rings"},
 };
+
+/// The ring hovers over its shadow, just above the tabs, and leaves the background's scenery in view.
+RawImage& AddPreview(Parent sheet) {
+    Image& shadow = AddIcon(sheet, "circle", Top({0, TAB.y + 34}, {240, 40}), Colors().ink.WithAlpha(0.14f));
+    shadow.SetPreserveAspect(false);
+    return AddNode(sheet, "preview", Top({0, TAB.y + 170}, {PREVIEW, PREVIEW})).Object().Add<RawImage>();
+}
 
 UIShopCategoryView& AddTab(Parent bar, const TabLook& look) {
     RectTransform& tab = AddNode(bar, look.name, Sized(TAB.x, TAB.y));
@@ -149,7 +156,7 @@ FreeCoins AddFreeCoins(Parent sheet) {
     auto& button = MakeButton<Screens::UICooldownableButton>(
         look.rect, Screens::UICooldownableButton::Parts{
                        .face = &look.face,
-                       .canvasGroup = look.rect.Object().Add<CanvasGroup>(0.6f),
+                       .canvasGroup = look.rect.Object().Add<CanvasGroup>(0.75f),
                        .identifier = FREE_COINS_COOLDOWN_KEY,
                        .contentToHide = {&offer.row.Object()},
                        .cooldownText = countdown,
@@ -195,8 +202,7 @@ UIShopView& UIShopView::Instantiate(SceneObject& parent, const AssetFiles& asset
     RectTransform& area = Screens::AddContentArea(root, metrics);
 
     RectTransform& sheet = AddNode(area, "sheet", Bottom({0, SHEET.y / 2}, SHEET));
-    auto& preview =
-        AddNode(sheet, "preview", Top({0, TAB.y + PREVIEW / 2}, {PREVIEW, PREVIEW})).Object().Add<RawImage>();
+    RawImage& preview = AddPreview(sheet);
     UIShopCategories& tabBar = AddTabBar(sheet);
     AddPanel(sheet, "panel", Fill({.bottom = -SHEET_OVERHANG}));
     UIShopAdapter& adapter = AddPagesWithDots(sheet);
