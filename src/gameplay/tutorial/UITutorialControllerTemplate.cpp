@@ -6,6 +6,7 @@
 #include "gameplay/tutorial/TutorialSecondLevel.h"
 #include "gameplay/tutorial/UITutorialController.h"
 #include "gameplay/tutorial/UITutorialIconHint.h"
+#include "screens/layout/LayoutTemplates.h"
 
 namespace Tolva::Gameplay {
 
@@ -15,7 +16,7 @@ using namespace Engine::Kit;
 namespace {
 
 SceneObject& AddMessage(Parent overlay, const char* key) {
-    Image& panel = AddImage(overlay, "message", Top({0, -400}, {900, 220}), Art("panel"));
+    Image& panel = AddImage(Screens::AddSafeArea(overlay), "message", Top({0, -400}, {900, 220}), Art("panel"));
     AddLabel(panel, "text", Fill({.left = 56, .bottom = 40, .right = 56, .top = 24}), Tr(key), Paragraph(54));
     return panel.Object();
 }
