@@ -66,6 +66,9 @@ public:
     void TapColumn(int index) { TapAt(PointOfColumn(index)); }
     /// Waits for the columns to open, then taps the shortest way to the level's end from where it stands.
     void Solve();
+    /// Throws unless every column takes taps and shows its model's rings, in order, at rest in their slots (or lifted),
+    /// at full size and with the right ones hidden. For a board that has settled.
+    void CheckBoard() const;
 
     // The screens.
     /// The names of the buttons that a tap would work now.

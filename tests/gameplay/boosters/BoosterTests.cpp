@@ -39,7 +39,7 @@ protected:
         subscriptions += extra.ExtraColumnStateChanged().Subscribe([this] { ++changes; });
     }
 
-    Testing::ScriptedAds ads;
+    ScriptedAds ads;
     UndoTunables tunables;
     RecordingEffects effects;
     LevelUndoService undo{Levels(), ads, tunables, stored->preferences};

@@ -1,7 +1,5 @@
-#include "engine/assets/AssetFiles.h"
 #include "gameplay/BoardText.h"
-#include "gameplay/levels/data/LevelJson.h"
-#include "gameplay/levels/data/LevelTextAssetProvider.h"
+#include "gameplay/ShippedPools.h"
 #include "levels/Bot.h"
 #include "levels/Fingerprint.h"
 #include "levels/Solver.h"
@@ -18,25 +16,6 @@ namespace Tolva::Tests {
 namespace {
 
 using namespace Gameplay;
-using Pool = std::vector<LevelData>;
-
-/// Every pool that config/levels.json lists, under names such as "default/Standard".
-std::map<std::string, Pool> ShippedPools(std::optional<LevelProviderType> only = {}) {
-    std::map<std::string, Pool> pools;
-    for (const LevelConfig& config : LevelConfigs::Load(Engine::AssetFiles::BesideProgram()).configs) {
-        for (const LevelAsset& asset : config.configs) {
-            if (only && asset.Type() != only) {
-                continue;
-            }
-            const std::string name = fmt::format("{}/{}", config.id, Name(asset.Type()));
-            Pool& pool = pools[name];
-            for (const std::string& line : asset.TextLines()) {
-                pool.push_back(ReadLevelLine(line).value().ConvertToLevelData(fmt::format("{} {}", name, pool.size())));
-            }
-        }
-    }
-    return pools;
-}
 
 TEST(ShippedLevels, CanAllBeWonByTapsWithoutABooster) {
     std::map<std::string, size_t> counts;

@@ -1,0 +1,153 @@
+#include "app/installers/GameInstaller.h"
+#include "contracts/core/PreferenceKeys.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/GameTest.h"
+#include "gameplay/board/skins/SkinLoaders.h"
+#include "levels/Solver.h"
+
+namespace Tolva::Tests {
+namespace {
+
+constexpr int STANDARD_LEVEL = 8;
+constexpr int QUESTION_LEVEL = 11;
+
+class Board : public GameTest {
+protected:
+    void LaunchAt(int levelIndex) {
+        EditStore([&](Engine::KeyValueStore& store) {
+            store.SetInt(Core::PreferenceKeys::GAME_TOTAL_LEVEL_INDEX_KEY, levelIndex);
+        });
+        Launch();
+        game->Dismiss();
+    }
+
+    void PlayHalfway() {
+        const auto moves = LevelMaker::Solve(LevelMaker::Board(game->Level())).value();
+        for (std::size_t i = 0; i < moves.size() / 2; ++i) {
+            game->TapColumn(moves[i].from);
+            game->TapColumn(moves[i].to);
+        }
+    }
+
+    /// As the booster does it, but without its stock.
+    void Undo() {
+        game->Level().Deselect();
+        game->Level().History().Undo();
+    }
+
+    void ExpectSoundBoard() {
+        game->Settle();
+        EXPECT_NO_THROW(game->CheckBoard());
+    }
+};
+
+TEST_F(Board, TheFirstLevelIsWonByTwoTapsAndStaysWon) {
+    Launch();
+    game->Dismiss();
+    game->TapAt({2, game->Host().screen.Height() / 2}); // Empty ground.
+    game->Execute("column 0");
+    game->Execute("column 1");
+
+    EXPECT_TRUE(game->State()["completed"]);
+    EXPECT_EQ(game->State()["columns"][1]["rings"].size(), 4U);
+    ExpectSoundBoard();
+
+    game->Launch();
+    game->Settle();
+    EXPECT_EQ(game->State()["position"], 2);
+    EXPECT_FALSE(game->State()["completed"]);
+}
+
+TEST_F(Board, AHalfPlayedLevelIsAsItWasAfterARelaunchAndCanBeWon) {
+    LaunchAt(QUESTION_LEVEL);
+    const Engine::Json fresh = game->State()["columns"];
+    ASSERT_GT(fresh[0]["hidden"], 0);
+    PlayHalfway();
+    game->Level().AddItem();
+    const Engine::Json halfway = game->State()["columns"];
+    ASSERT_NE(halfway, fresh);
+
+    game->Launch();
+    game->Dismiss();
+    EXPECT_EQ(game->State()["columns"], halfway);
+    ExpectSoundBoard();
+
+    const auto* holdsRings =
+        *std::ranges::find_if(game->Level().Columns(), [](auto* c) { return !c->IsSolvedOrEmpty(); });
+    game->TapColumn(holdsRings->Index());
+    game->Execute("solve");
+    EXPECT_TRUE(game->State()["completed"]);
+}
+
+TEST_F(Board, UndoingAtAnyMomentOfAResumedLevelsOpeningLeavesItPlayable) {
+    LaunchAt(STANDARD_LEVEL);
+    for (int frames = 0; frames < 70; frames += 7) {
+        SCOPED_TRACE(frames);
+        Gameplay::ILevelsController& levels = game->Game().levelsController;
+        PlayHalfway();
+        levels.SaveLevelState();
+        levels.LoadLevel();
+        ASSERT_TRUE(game->Level().History().CanUndo());
+
+        game->Wait(frames / 60.0);
+        while (game->Level().History().CanUndo()) {
+            Undo();
+            game->Wait(frames % 3 / 60.0);
+        }
+        ExpectSoundBoard();
+    }
+}
+
+TEST_F(Board, ComesToRestInOrderWhateverTheSpeedOfTapsUndosAndRestarts) {
+    LaunchAt(STANDARD_LEVEL);
+    Engine::Random random(7);
+    Gameplay::ILevelsController& levels = game->Game().levelsController;
+    for (int round = 0; round < 30; ++round) {
+        SCOPED_TRACE(round);
+        if (round % 5 == 0) {
+            levels.LoadLevelWithIndex(round % 2 == 0 ? QUESTION_LEVEL : STANDARD_LEVEL);
+        }
+        for (int step = 0; step < 60 && !game->Level().IsCompleted(); ++step) {
+            const auto columns = game->Game().gameView.Columns();
+            if (const int action = random.Range(0, 100); action < 80) {
+                columns[static_cast<std::size_t>(random.Range(0, static_cast<int>(columns.size())))]->Touch();
+            } else if (action < 96) {
+                Undo();
+            } else if (action < 98) {
+                game->Level().AddItem();
+            } else if (action < 99) {
+                levels.SaveLevelState();
+                levels.LoadLevel();
+            } else {
+                levels.ResetLevelState();
+                levels.LoadLevel();
+            }
+            game->Wait(std::max(random.Range(-3, 7), 0) / 60.0);
+        }
+        ExpectSoundBoard();
+    }
+}
+
+TEST_F(Board, ANewSkinDressesEveryRingAndLeavesHiddenOnesHidden) {
+    LaunchAt(QUESTION_LEVEL);
+    const auto rendererOf = [this](std::size_t slot) -> const Engine::MeshRenderer& {
+        return game->Game()
+            .gameView.Columns()[0]
+            ->ItemViews()[slot]
+            ->Object()
+            .FindChild("Model")
+            ->Get<Engine::MeshRenderer>();
+    };
+    const std::weak_ptr<Engine::Material> oldHiddenLook = rendererOf(0).SharedMaterial();
+    const auto skin = Gameplay::SkinLoaders::LoadRings(game->Host().assets, "skins/default_rings.json");
+    game->Game().itemSettings.SetSettings(skin);
+
+    EXPECT_EQ(rendererOf(3).SharedMaterial(), skin->GetMaterialFor(game->State()["columns"][0]["rings"][3]));
+    EXPECT_EQ(rendererOf(0).SharedMesh(), skin->ringModel);
+    EXPECT_EQ(rendererOf(0).SharedMaterial()->color, skin->questionMaterial->color);
+    EXPECT_TRUE(oldHiddenLook.expired());
+}
+
+} // namespace
+} // namespace Tolva::Tests

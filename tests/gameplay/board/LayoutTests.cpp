@@ -1,0 +1,97 @@
+#include "engine/runtime/Json.h"
+#include "gameplay/BoardText.h"
+#include "gameplay/board/GameplaySettingsProviders.h"
+#include "gameplay/board/layout/GameFieldLayoutFactory.h"
+#include "sdk/crashreporting/ICrashReporting.h"
+#include "sdk/mediation/IMediationSdk.h"
+#include "support/EngineTest.h"
+#include "support/TestPreferences.h"
+
+#include <gmock/gmock.h>
+
+#include <map>
+
+namespace Tolva::Tests {
+namespace {
+
+using namespace Gameplay;
+
+TEST(HorizontalLayout, FillsRowsInTurnAndBalancesTheLastTwo) {
+    const struct {
+        int columns;
+        RowSettings settings;
+        std::vector<int> rows;
+        glm::vec3 first;
+    } cases[] = {
+        {7, {8, 2, -1}, {4, 3}, {-1.5, 0, -2}},    {13, {20, 3, -1}, {5, 4, 4}, {-2, 0, -4}},
+        {15, {20, 3, -1}, {5, 5, 5}, {-2, 0, -4}}, {7, {8, 2, 3}, {3, 3, 1}, {-1, 0, -2}},
+        {3, {2, 2, -1}, {3}, {-2, 0, 0}}, // No entry serves: one row, centred for five.
+    };
+    for (const auto& [columns, rowSettings, rows, first] : cases) {
+        HorizontalGameFieldLayoutSettings settings;
+        settings.columnDistance = 1;
+        settings.rowDistance = 4;
+        settings.rowSettings = {rowSettings};
+        const HorizontalGameFieldLayout layout(settings, columns, false);
+
+        std::map<float, int> sizeByDepth;
+        for (int index = 0; index < columns; ++index) {
+            ++sizeByDepth[layout.PositionForColumn(index).z];
+        }
+        EXPECT_THAT(sizeByDepth, testing::SizeIs(rows.size())) << columns;
+        EXPECT_TRUE(std::ranges::equal(sizeByDepth, rows, {}, [](const auto& row) { return row.second; })) << columns;
+        EXPECT_EQ(layout.PositionForColumn(0), first) << columns;
+        EXPECT_THROW(layout.PositionForColumn(columns), std::out_of_range);
+    }
+}
+
+struct Surroundings final : Sdk::IAdScreenMetrics, Sdk::ICrashReporting {
+    bool IsTablet() const override { return true; }
+    float AdaptiveBannerHeight() const override { return 0; }
+    void SetCollectionEnabled(bool) override {}
+    void SetUserId(std::string_view) override {}
+    void LogException(const std::exception&) override { ++reports; }
+
+    int reports = 0;
+};
+
+TEST(LayoutFactory, BuildsWhatALevelNamesAndReportsWhenItMustFallBack) {
+    Surroundings device;
+    const GameFieldLayoutFactory factory(Engine::ParseJson(R"({
+        "default": {"name": "rows", "layoutId": 0, "tabletCenterOffset": [0, 1, 0], "use2D": true, "rowDistance": 4,
+                    "rowSettings": [{"Value": 9, "RowCount": 2}]},
+        "layouts": [{"name": "pair", "layoutId": 7, "layoutType": "Custom", "positions": [[1, 2, 3], [4, 5, 6]]}]})")
+                                             .get<GameFieldLayouts>(),
+                                         device, device);
+    const struct {
+        int layoutId;
+        glm::vec3 second;
+        int reports;
+    } cases[] = {{0, {0, -1, 2}, 0}, {7, {4, 5, 6}, 0}, {8, {0, -1, 2}, 1}};
+    for (const auto& [layoutId, second, reports] : cases) {
+        LevelData level = LevelOf("A AAA");
+        level.layoutType = layoutId;
+        EXPECT_EQ(factory.Create(*ModelOf(level))->PositionForColumn(1), second) << layoutId;
+        EXPECT_EQ(device.reports, reports) << layoutId;
+    }
+}
+
+using BoardVariants = EngineTest;
+
+TEST_F(BoardVariants, AreDrawnOnceForANewPlayerAndKept) {
+    TestPreferences stored(*host);
+    const std::vector<GameplaySettings> variants{{.id = "0"}, {.id = "1"}, {.id = "2"}};
+    const auto choose = [&] {
+        return RandomGameplaySettingsProvider(variants, stored.preferences, host->runtime.Seeds()).Settings().id;
+    };
+    const std::string drawn = choose();
+    EXPECT_EQ(drawn, std::to_string(stored.preferences.SelectedGameplaySettingsIndex()));
+
+    stored.preferences.SetSelectedGameplaySettingsIndex(2);
+    EXPECT_EQ(choose(), "2");
+    stored.preferences.SetSelectedGameplaySettingsIndex(9);
+    EXPECT_EQ(choose(), "0");
+}
+
+} // namespace
+} // namespace Tolva::Tests
