@@ -169,7 +169,7 @@ public:
 
     // Audio
     Device::SoundService soundService{host.audio, preferences,
-                                      Device::SoundSettings::Load(host.assets, "config/sounds.json")};
+                                      Device::SoundSettings::Load(host.assets, gameplaySettings.soundSettings)};
     Device::MusicService musicService{host.audio, preferences, soundService,
                                       Device::MusicSettings::Load(host.assets, "config/music.json")};
     Device::FeedbackService feedbackService{preferences, hapticsSdk};
