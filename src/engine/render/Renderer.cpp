@@ -41,7 +41,18 @@ public:
         return hasChanged;
     }
 
-    void Present(glm::ivec2 windowPixels) { painter.CopyToWindow(ScreenTarget(), windowPixels); }
+    void Present(glm::ivec2 windowPixels) {
+        const Gl::Target& target = ScreenTarget();
+        PixelBox changed = std::exchange(screenPicture.unshown, {});
+        if (std::exchange(lastWindowPixels, windowPixels) != windowPixels) {
+            wholeCopiesLeft = WHOLE_COPIES_AFTER_RESIZE;
+        }
+        if (wholeCopiesLeft > 0 || changed.IsEmpty()) {
+            wholeCopiesLeft = std::max(wholeCopiesLeft - 1, 0);
+            changed = {{0, 0}, target.Size()};
+        }
+        painter.CopyToWindow(target, windowPixels, changed);
+    }
 
     const Gl::Target& ScreenTarget() const {
         if (!screenPicture.target) {
@@ -51,6 +62,9 @@ public:
     }
 
 private:
+    /// A driver may only notice the window's new size, and make a new back buffer, a swap or two later.
+    static constexpr int WHOLE_COPIES_AFTER_RESIZE = 3;
+
     void FillOverlay(World& world) {
         const auto enabled = world.Enabled<ScreenOverlay>().All();
         std::vector<ScreenOverlay*> overlays(enabled.begin(), enabled.end());
@@ -86,7 +100,7 @@ private:
         if (damage.IsEmpty()) {
             return false;
         }
-        painter.Paint(shot, *picture.target, damage, samples);
+        picture.unshown.Include(painter.Paint(shot, *picture.target, damage, samples));
         picture.footprints = std::move(shot.footprints);
         ++picture.timesDrawn;
         return true;
@@ -96,6 +110,8 @@ private:
     Gl::Painter painter{resources};
     Gl::Picture screenPicture;
     int lastSamples = 0;
+    glm::ivec2 lastWindowPixels{0};
+    int wholeCopiesLeft = 0;
     DrawQueue queue;
     DrawList overlay;
 };

@@ -46,7 +46,7 @@ Painter::Painter(Resources& resources) : resources(resources), isSoftware(IsSoft
     glFrontFace(GL_CW); // Targets are drawn upside down.
 }
 
-void Painter::Paint(const Shot& shot, const Target& target, PixelBox damage, int samples) {
+PixelBox Painter::Paint(const Shot& shot, const Target& target, PixelBox damage, int samples) {
     const glm::ivec2 size = target.Size();
     const bool isMultisampled = samples > 0 && !shot.opaque.empty();
     const bool isFiltered = isMultisampled || shot.effects.fxaa || shot.effects.ambientOcclusion;
@@ -72,9 +72,10 @@ void Painter::Paint(const Shot& shot, const Target& target, PixelBox damage, int
     // A texture that stayed bound could be the next target.
     Bind(TextureUnit::Main, 0);
     Bind(TextureUnit::Depth, 0);
+    return pass.damage;
 }
 
-void Painter::CopyToWindow(const Target& target, glm::ivec2 windowPixels) {
+void Painter::CopyToWindow(const Target& target, glm::ivec2 windowPixels, const PixelBox& changed) {
     DrawList whole;
     whole.AddRect({{-1, -1}, {1, 1}}, {});
     listGeometry.Stream(whole);
@@ -83,6 +84,14 @@ void Painter::CopyToWindow(const Target& target, glm::ivec2 windowPixels) {
     programs.Use(ProgramKind::List, TEXTURED).Set(Uniform::ToClip, glm::mat4(1));
     Bind(TextureUnit::Main, target.ColorTexture());
     DisableAllTests();
+    if (isSoftware) { // Only there does a swap copy the back buffer, and so leave it as it was.
+        // The window's rows run upwards, and filtering reaches one pixel farther.
+        const glm::vec2 scale = glm::vec2(windowPixels) / glm::vec2(target.Size());
+        const glm::ivec2 min(glm::floor(glm::vec2(changed.min - 1) * scale));
+        const glm::ivec2 max(glm::ceil(glm::vec2(changed.max + 1) * scale));
+        const PixelBox box{{min.x, windowPixels.y - max.y}, {max.x, windowPixels.y - min.y}};
+        SetScissor(box.Within({{0, 0}, windowPixels}), windowPixels);
+    }
     listGeometry.Draw(0, whole.Indices().size());
     Bind(TextureUnit::Main, 0);
 }
@@ -107,7 +116,10 @@ void Painter::PaintCamera(const Pass& pass, const Target& target) {
     glClearColor(clear.r * clear.a, clear.g * clear.a, clear.b * clear.a, clear.a);
     glClear(GL_COLOR_BUFFER_BIT);
     PaintBatches(pass, shot.behind);
-    if (shot.opaque.empty() && shot.blended.empty() && shot.inFront.empty() && !shot.effects.ambientOcclusion) {
+    const auto hasWork = [&](const auto& draws) {
+        return std::ranges::any_of(draws, [&](const auto& draw) { return draw.box.Touches(pass.damage); });
+    };
+    if (!hasWork(shot.opaque) && !hasWork(shot.blended) && !hasWork(shot.inFront) && !shot.effects.ambientOcclusion) {
         return;
     }
 

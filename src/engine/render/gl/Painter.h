@@ -19,10 +19,10 @@ public:
     explicit Painter(Resources& resources);
 
     /// Draws the part of the shot that lies in `damage`, and leaves the rest of the target alone. A shot with effects
-    /// or multisampling is always drawn whole.
-    void Paint(const Shot& shot, const Target& target, PixelBox damage, int samples);
-    /// Stretches the target's picture over the window's back buffer.
-    void CopyToWindow(const Target& target, glm::ivec2 windowPixels);
+    /// or multisampling is always drawn whole. Returns the part that it drew.
+    PixelBox Paint(const Shot& shot, const Target& target, PixelBox damage, int samples);
+    /// Stretches the target's picture over the window's back buffer, which may keep what it has outside `changed`.
+    void CopyToWindow(const Target& target, glm::ivec2 windowPixels, const PixelBox& changed);
     /// Frees the buffers of the effects that no shot has used since the last call.
     void DropUnused();
 

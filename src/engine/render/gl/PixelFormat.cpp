@@ -4,6 +4,7 @@
 
 #include <GLES2/gl2ext.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -24,19 +25,22 @@ void PixelFormat::Define(glm::ivec2 size, GLint level) const {
 }
 
 void PixelFormat::Upload(const Bitmap& bitmap, const PixelRegion& region, GLint level) const {
-    std::vector<Color32> pixels(static_cast<std::size_t>(region.size.x * region.size.y));
-    if (pixels.empty()) {
-        return;
-    }
-    Color32* out = pixels.data();
+    // A few rows at a time, so that a large picture needs no second copy.
+    constexpr int STRIP_ROWS = 32;
+    std::vector<Color32> strip(static_cast<std::size_t>(region.size.x * STRIP_ROWS));
     const bool isSwapped = layout == GL_BGRA_EXT;
-    for (int y = 0; y < region.size.y; ++y) {
-        for (const Color32 in : std::span(&bitmap.At(region.origin.x, region.origin.y + y), region.size.x)) {
-            *out++ = isSwapped ? Color32{in.b, in.g, in.r, in.a} : in;
+    const int bottom = strip.empty() ? 0 : region.origin.y + region.size.y;
+    for (int top = region.origin.y; top < bottom; top += STRIP_ROWS) {
+        const int rows = std::min(STRIP_ROWS, bottom - top);
+        Color32* out = strip.data();
+        for (int y = top; y < top + rows; ++y) {
+            for (const Color32 in : std::span(&bitmap.At(region.origin.x, y), region.size.x)) {
+                *out++ = isSwapped ? Color32{in.b, in.g, in.r, in.a} : in;
+            }
         }
+        glTexSubImage2D(GL_TEXTURE_2D, level, region.origin.x, top, region.size.x, rows, layout, GL_UNSIGNED_BYTE,
+                        strip.data());
     }
-    glTexSubImage2D(GL_TEXTURE_2D, level, region.origin.x, region.origin.y, region.size.x, region.size.y, layout,
-                    GL_UNSIGNED_BYTE, pixels.data());
 }
 
 } // namespace Tolva::Engine::Gl

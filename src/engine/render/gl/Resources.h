@@ -18,6 +18,8 @@ struct Picture {
     std::optional<Target> target;
     std::vector<Footprint> footprints;
     std::uint64_t timesDrawn = 0;
+    /// Around all that has been drawn since the picture was last copied to the window.
+    PixelBox unshown;
 };
 
 /// The GL copies of the scene's textures and meshes: made on first use, kept up to date, and dropped after the
