@@ -1,14 +1,16 @@
 // Frames of the real game on its fullest board, in a window of 540 x 1080 that nobody sees. Group Low draws that at
 // 720 x 1440. Besides the median and the 99th percentile, the CPU column counts every thread of the rasteriser.
 
-#include "app/installers/GameInstaller.h"
+#include "app/installers/UIInstaller.h"
 #include "contracts/gameplay/ILevelModel.h"
 #include "driver/Driver.h"
+#include "engine/runtime/WorkerPool.h"
 #include "support/TemporaryDirectory.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -56,6 +58,8 @@ public:
         game.TimeFrame(Redraw::Everything);
         std::vector<double> times;
         for ([[maybe_unused]] const auto iteration : state) {
+            game.Host().runtime.Workers().WaitUntilIdle(); // The driver's frame would wait for them; the game's does
+                                                           // not.
             const auto start = std::chrono::steady_clock::now();
             if (prepare) {
                 prepare(static_cast<int>(times.size()));
@@ -127,6 +131,23 @@ void LevelOpening(benchmark::State& state) {
     });
 }
 
+/// Opens the shop, chooses a background, turns to the rings, chooses one and leaves, over and over.
+void Shopping(benchmark::State& state) {
+    constexpr int FRAMES_BETWEEN_STEPS = 40;
+    const std::array<const char*, 10> steps{"shop", "background_3", "tab-rings", "rings_flower", "close",
+                                            "shop", "background_1", "tab-rings", "rings_candy",  "close"};
+    FullestBoard board;
+    board.game.Ui().shopService.UnlockAllItems();
+    board.Measure(state, Redraw::WhatChanged, [&](int frame) {
+        if (frame % FRAMES_BETWEEN_STEPS == 0) {
+            const glm::vec2 point =
+                board.game.PointOf(steps[static_cast<std::size_t>(frame / FRAMES_BETWEEN_STEPS) % steps.size()]);
+            board.game.Host().input.Push({Engine::PointerEvent::Kind::Down, point});
+            board.game.Host().input.Push({Engine::PointerEvent::Kind::Up, point});
+        }
+    });
+}
+
 void LogicWithoutDrawing(benchmark::State& state) {
     FullestBoard board;
     int frame = 0;
@@ -147,6 +168,7 @@ BENCHMARK(WholeFrameInGroupHigh)->Apply(Frames);
 BENCHMARK(RingsMoving)->Apply(Frames);
 BENCHMARK(BoardAtRest)->Apply(Frames);
 BENCHMARK(LevelOpening)->Apply(Frames);
+BENCHMARK(Shopping)->Apply(Frames);
 BENCHMARK(LogicWithoutDrawing)->Apply(Frames);
 
 } // namespace
