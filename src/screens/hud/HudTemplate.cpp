@@ -25,8 +25,8 @@ constexpr glm::vec2 CORNER_BUTTON{132, 148};
 constexpr float TOP_BAR_MIDDLE = -94;
 constexpr float BOTTOM_BAR_MIDDLE = 108;
 constexpr Padding BARS{.bottom = 204, .top = 180};
-/// From the extra column's foot, in world units.
-constexpr glm::vec3 ABOVE_EXTRA_COLUMN{0, 2.15f, 0};
+/// From the place that the extra column keeps for it, in world units.
+constexpr glm::vec3 ABOVE_EXTRA_COLUMN{0, 0.15f, 0};
 
 struct BadgeButton {
     UIIconBadgeButton& button;

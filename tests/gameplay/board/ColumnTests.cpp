@@ -253,7 +253,7 @@ TEST_F(Columns, RevealWhatIsUncoveredAndFollowTheTestersSwitch) {
 
 TEST_F(Columns, TheExtraOneGrowsASlotAtATimeInTheSticksMaterial) {
     Open("AB BA", LevelDisplayType::Question, 3);
-    EXPECT_EQ(extraTarget.ColumnTarget(), &views[2]->Object());
+    EXPECT_EQ(extraTarget.ColumnTarget()->GetTransform().Position(), views[2]->TopPosition());
     EXPECT_TRUE(Part(2, "Empty place").IsActiveSelf());
     EXPECT_FALSE(Part(2, "Stick").IsActiveSelf());
 

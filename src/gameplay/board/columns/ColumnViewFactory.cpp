@@ -61,7 +61,7 @@ ColumnViewBase& ColumnViewFactory::CreateQuestion(QuestionColumnModel& model) {
 ColumnViewBase& ColumnViewFactory::CreateExtra(IColumnModel& model) {
     auto presenter = std::make_unique<ExtraColumnPresenter>(model, services.analytics, services.board);
     ExtraColumnView& view = Launch(extraColumnView.BuildExtra(root), std::move(presenter), services.itemFactory);
-    services.extraColumnTarget.SetColumnTarget(view.Object());
+    services.extraColumnTarget.SetColumnTarget(view.ButtonPlace());
     return view;
 }
 

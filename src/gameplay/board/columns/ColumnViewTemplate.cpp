@@ -45,7 +45,8 @@ ExtraColumnView& ColumnViewTemplate::BuildExtra(Engine::SceneObject& parent) con
 
     Engine::SceneObject& spawn = root.CreateInactiveChild("Spawn effect");
     Engine::ParticleSystem::AddTo(spawn, spawnEffect).PlayOnStart();
-    return root.Add<ExtraColumnView>(parts, ExtraColumnView::Sticks{place, parts.stick.Object(), spawn});
+    return root.Add<ExtraColumnView>(
+        parts, ExtraColumnView::ExtraParts{place, parts.stick.Object(), spawn, root.CreateChild("Button place")});
 }
 
 ColumnViewBase::Parts ColumnViewTemplate::BuildParts(Engine::SceneObject& root) const {

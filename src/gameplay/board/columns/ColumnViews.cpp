@@ -26,20 +26,21 @@ void QuestionColumnView::UpdateMaterials(int hiddenCount) {
 void ExtraColumnView::Setup(const ItemModels& items, int availableCount, int capacity) {
     DefaultColumnView::Setup(items, availableCount, capacity);
     ShowStickFor(availableCount);
+    extra.buttonPlace.GetTransform().SetPosition(TopPosition());
 }
 
 void ExtraColumnView::UpdateStick(int availableCount, int capacity) {
     DefaultColumnView::UpdateStick(availableCount, capacity);
-    const bool wasActive = sticks.activeStick.IsActiveSelf();
+    const bool wasActive = extra.activeStick.IsActiveSelf();
     ShowStickFor(availableCount);
     if (availableCount > 0 && !wasActive) {
-        sticks.activeStickSpawnEffect.SetActive(true);
+        extra.activeStickSpawnEffect.SetActive(true);
     }
 }
 
 void ExtraColumnView::ShowStickFor(int availableCount) {
-    sticks.inactiveStick.SetActive(availableCount <= 0);
-    sticks.activeStick.SetActive(availableCount > 0);
+    extra.inactiveStick.SetActive(availableCount <= 0);
+    extra.activeStick.SetActive(availableCount > 0);
 }
 
 } // namespace Tolva::Gameplay

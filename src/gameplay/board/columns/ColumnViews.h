@@ -41,22 +41,26 @@ private:
 /// The booster's column: a faint place on the ground until it is granted its first slot, then a growing stick.
 class ExtraColumnView final : public DefaultColumnView {
 public:
-    struct Sticks {
+    struct ExtraParts {
         Engine::SceneObject& inactiveStick;
         Engine::SceneObject& activeStick;
         /// Plays when it is activated.
         Engine::SceneObject& activeStickSpawnEffect;
+        Engine::SceneObject& buttonPlace;
     };
 
-    ExtraColumnView(const Parts& parts, const Sticks& sticks) : DefaultColumnView(parts), sticks(sticks) {}
+    ExtraColumnView(const Parts& parts, const ExtraParts& extra) : DefaultColumnView(parts), extra(extra) {}
 
     void Setup(const ItemModels& items, int availableCount, int capacity) override;
     void UpdateStick(int availableCount, int capacity) override;
 
+    /// Where the booster's button belongs: over the stick, however tall that can grow.
+    Engine::SceneObject& ButtonPlace() const { return extra.buttonPlace; }
+
 private:
     void ShowStickFor(int availableCount);
 
-    Sticks sticks;
+    ExtraParts extra;
 };
 
 } // namespace Tolva::Gameplay
