@@ -16,7 +16,12 @@ LevelProviderBase::LevelProviderBase(const LevelTextAssetProvider& textAssetProv
     : textAssetProvider(textAssetProvider), providerType(providerType), levelIdPrefix(std::move(levelIdPrefix)) {}
 
 const LevelAsset& LevelProviderBase::LevelAsset() {
-    return textAssetProvider.GetLevelAsset(providerType);
+    UpdateLevelAsset();
+    return *levelAsset;
+}
+
+void LevelProviderBase::UpdateLevelAsset() {
+    levelAsset = &textAssetProvider.GetLevelAsset(providerType);
 }
 
 int LevelProviderBase::LevelsCount() {

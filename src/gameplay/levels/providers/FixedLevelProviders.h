@@ -24,9 +24,13 @@ public:
     std::string GetLevelId(int index) override;
 
 private:
+    /// Asks which config is live; remote configuration may have changed it since the last call.
+    void UpdateLevelAsset();
+
     const LevelTextAssetProvider& textAssetProvider;
     LevelProviderType providerType;
     std::string levelIdPrefix;
+    const Gameplay::LevelAsset* levelAsset = nullptr;
 };
 
 class BasicLevelProvider final : public LevelProviderBase {
