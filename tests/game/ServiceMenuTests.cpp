@@ -193,6 +193,7 @@ TEST_F(OptionsPanel, HasRenderingSwitchesThatChangeThePicture) {
 TEST_F(OptionsPanel, ComesWithTheEditorsShortcutsWhichAPlayerDoesNotHave) {
     game->Tap("debug-skip-tutorial");
     game->Tap("debug-pass-100");
+    game->Dismiss(); // The shop reminder is due by now.
     game->Tap("debug-back-20");
     EXPECT_EQ(game->State()["position"], 84);
 
