@@ -6,6 +6,7 @@ namespace Tolva::App {
 
 GameInstaller::GameInstaller(ProjectInstaller& project, Engine::SceneObject& root) : project(project), root(root) {
     project.signals.Declare<Gameplay::ExtraColumnTapSignal>();
+    subscriptions += boardFraming.Fitted().Subscribe([this](float boardTop) { ground.SetLowestHorizon(boardTop); });
 }
 
 GameInstaller::~GameInstaller() {

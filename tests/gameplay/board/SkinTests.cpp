@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Svg.h"
 #include "engine/render/Texture.h"
 #include "gameplay/board/BoardAssets.h"
 #include "gameplay/board/ground/BackgroundView.h"
@@ -100,7 +101,25 @@ TEST_F(Skins, ABackgroundShowsItsSketchUnstretchedUntilAWorkerHasDrawnItForTheSc
         EXPECT_NEAR(shown.x / shown.y, host->screen.Aspect(), 0.01f);
 
         RunFrames(2);
-        EXPECT_EQ(draw().Batches()[0].state.texture->Size(), size);
+        const Engine::DrawList& drawn = draw();
+        const glm::vec2 pixels = drawn.Batches()[0].state.texture->Size();
+        EXPECT_EQ(glm::ivec2(glm::round(glm::abs(drawn.Vertices()[2].uv - drawn.Vertices()[0].uv) * pixels)), size);
+    }
+}
+
+TEST_F(Skins, ABackgroundSlidesUpForATallBoardButNeverPastItsFoot) {
+    const auto skin = SkinLoaders::LoadBackground(host->assets, "skins/background_12.json");
+    auto& performance = Device::CreatePerformanceService(Root(), host->assets, {}, "");
+    auto& view = CreateBackground(Root(), skin->background, performance).Get<BackgroundView>();
+    const auto& camera = Root().CreateChild("Camera").Add<Engine::Camera>();
+    host->screen.SetSize({540, 1080}); // A pixel for each of the picture's units; its horizon is at 315.
+
+    for (const auto& [lowestHorizon, slide] : {std::pair{0.5f, 0}, {0.25f, 45}, {0.0f, 100}}) {
+        view.SetLowestHorizon(lowestHorizon);
+        Engine::DrawQueue queue;
+        view.Submit(queue, camera);
+        const auto corners = queue.Lists().at(0).list->Vertices();
+        EXPECT_NEAR(std::min(corners[0].uv.y, corners[2].uv.y) * skin->background->picture->Size().y, slide, 1);
     }
 }
 

@@ -10,6 +10,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Tolva::Gameplay {
 namespace {
@@ -17,14 +18,14 @@ namespace {
 constexpr int BEHIND_EVERYTHING = -100;
 
 float PixelsPerUnit(const BackgroundTemplate& background, glm::vec2 pixels) {
-    const glm::vec2 scale = pixels / background.picture->Size();
+    const glm::vec2 scale = pixels / (background.picture->Size() - glm::vec2(0, background.spareHeight));
     return std::max(scale.x, scale.y);
 }
 
 /// In the picture's units, from its top left.
-Engine::Box2 VisiblePart(const BackgroundTemplate& background, glm::vec2 pixels) {
+Engine::Box2 VisiblePart(const BackgroundTemplate& background, glm::vec2 pixels, float slide) {
     const glm::vec2 size = pixels / PixelsPerUnit(background, pixels);
-    const glm::vec2 origin((background.picture->Size().x - size.x) / 2, 0);
+    const glm::vec2 origin((background.picture->Size().x - size.x) / 2, slide);
     return {origin, origin + size};
 }
 
@@ -39,23 +40,33 @@ void BackgroundView::Submit(Engine::DrawQueue& queue, const Engine::Camera& came
     }
 
     const glm::vec2 screenSize = camera.PixelSize();
+    const float slide = Slide(size);
     list.Clear();
     if (raster.size == size) {
+        const glm::vec2 origin(0, slide * PixelsPerUnit(*background, size));
+        const glm::vec2 whole = raster.picture->Size();
         list.SetTexture(raster.picture);
-        list.AddRect({{0, 0}, screenSize}, {});
+        list.AddRect({{0, 0}, screenSize}, {}, {origin / whole, (origin + glm::vec2(size)) / whole});
     } else {
-        const Engine::Box2 part = VisiblePart(*background, screenSize);
+        const Engine::Box2 part = VisiblePart(*background, screenSize, slide);
         const glm::vec2 whole = background->picture->Size();
         list.SetTexture(background->sketch);
         list.AddRect({{0, 0}, screenSize}, {}, {part.min / whole, part.max / whole});
     }
-    AddParts(screenSize);
+    AddParts(screenSize, slide);
     queue.Add(Engine::DrawQueue::ListEntry{.list = &list, .sortingOrder = BEHIND_EVERYTHING, .isInPixels = true});
 }
 
-void BackgroundView::AddParts(glm::vec2 screenSize) {
-    const glm::mat4 toPixels = glm::scale(glm::translate(glm::mat4(1), {screenSize.x / 2, screenSize.y, 0}),
-                                          glm::vec3(PixelsPerUnit(*background, screenSize))) *
+float BackgroundView::Slide(glm::vec2 pixels) const {
+    const float scale = PixelsPerUnit(*background, pixels);
+    const float wanted = background->horizon * scale - lowestHorizon * pixels.y;
+    return std::floor(std::clamp(wanted, 0.0f, background->spareHeight * scale)) / scale;
+}
+
+void BackgroundView::AddParts(glm::vec2 screenSize, float slide) {
+    const float scale = PixelsPerUnit(*background, screenSize);
+    const glm::vec3 topMiddle(screenSize.x / 2, screenSize.y + slide * scale, 0);
+    const glm::mat4 toPixels = glm::scale(glm::translate(glm::mat4(1), topMiddle), glm::vec3(scale)) *
                                glm::inverse(GetTransform().LocalToWorld());
     for (std::size_t i = 0; i < raster.parts.size(); ++i) {
         const BackgroundTemplate::Part& part = background->parts[i];
@@ -69,8 +80,10 @@ void BackgroundView::AddParts(glm::vec2 screenSize) {
 }
 
 BackgroundView::Raster BackgroundView::Rasterise(const BackgroundTemplate& background, glm::ivec2 size) {
-    const Engine::Box2 part = VisiblePart(background, size);
-    Engine::Bitmap pixels = background.picture->Rasterise(size, part.min, part.max - part.min);
+    const float scale = PixelsPerUnit(background, size);
+    const glm::ivec2 withSpare = size + glm::ivec2(0, background.spareHeight * scale);
+    Engine::Bitmap pixels =
+        background.picture->Rasterise(withSpare, VisiblePart(background, size, 0).min, glm::vec2(withSpare) / scale);
     // Rounding can leave a border pixel a shade short of opaque, and the whole picture would then be blended.
     for (Engine::Color32& pixel : pixels.Pixels()) {
         pixel.a = 255;
@@ -78,7 +91,7 @@ BackgroundView::Raster BackgroundView::Rasterise(const BackgroundTemplate& backg
     Raster raster{size, std::make_shared<const Engine::Texture>(std::move(pixels),
                                                                 Engine::Sampling{Engine::TextureFilter::Nearest})};
     for (const BackgroundTemplate::Part& moving : background.parts) {
-        const glm::ivec2 partPixels(glm::ceil(moving.size * PixelsPerUnit(background, size)));
+        const glm::ivec2 partPixels(glm::ceil(moving.size * scale));
         raster.parts.push_back(std::make_shared<const Engine::Texture>(moving.image->Rasterise(partPixels)));
     }
     return raster;

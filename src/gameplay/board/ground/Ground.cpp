@@ -13,6 +13,13 @@ void Ground::PlayEffect() {
     parts.levelEffect.PlayEffect();
 }
 
+void Ground::SetLowestHorizon(float share) {
+    lowestHorizon = share;
+    if (currentBackground) {
+        currentBackground->Get<BackgroundView>().SetLowestHorizon(share);
+    }
+}
+
 void Ground::Awake() {
     const DimensionsType type = services->gameplaySettingsProvider.Settings().dimensionsType;
     const auto placement = std::ranges::find(contentSettings, type, &ContentViewSettings::dimensionsType);
@@ -47,6 +54,7 @@ void Ground::UpdateBackground(const std::shared_ptr<const BackgroundSkinSettings
     currentBackgroundSettings = settings;
     if (settings->background) {
         currentBackground = CreateBackground(parts.content, settings->background, services->performanceService);
+        SetLowestHorizon(lowestHorizon);
     }
 }
 

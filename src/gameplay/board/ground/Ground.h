@@ -55,6 +55,8 @@ public:
     void Construct(const Services& value) { services.emplace(value); }
 
     void PlayEffect();
+    /// Keeps the background's scenery above this share of the way down the screen, as far as it can be.
+    void SetLowestHorizon(float share);
 
 private:
     void Awake() override;
@@ -69,6 +71,7 @@ private:
     std::optional<Services> services;
     std::shared_ptr<const BackgroundSkinSettings> currentBackgroundSettings;
     Engine::Handle<Engine::SceneObject> currentBackground;
+    float lowestHorizon = 1;
     Engine::Subscription skinChanged;
 };
 

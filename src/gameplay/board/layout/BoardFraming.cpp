@@ -34,7 +34,10 @@ BoardFraming::BoardFraming(Core::CameraController& camera, const Engine::Screen&
 void BoardFraming::SetField(std::span<const ColumnPlace> columns) {
     const float radius = settings.columnRadius;
     outline.clear();
+    stackTops.clear();
     for (const auto& [position, capacity] : columns) {
+        // One ring more, because the far edge of the top ring shows above its middle.
+        stackTops.push_back(position + Engine::UP * columnSettings.itemHeight * static_cast<float>(capacity + 1));
         for (const float height : {0.0f, columnSettings.TopHeight(capacity) + columnSettings.itemHeight}) {
             for (const glm::vec2 side : {glm::vec2(radius, 0), {-radius, 0}, {0, radius}, {0, -radius}}) {
                 outline.push_back(position + glm::vec3(side.x, height, side.y));
@@ -74,6 +77,12 @@ void BoardFraming::Fit() {
     }
     camera.GetTransform().SetPosition(eye);
     camera.SetVisibleSize(screenSize * unitsPerPixel);
+
+    float highest = 0;
+    for (const glm::vec3 top : stackTops) {
+        highest = std::max(highest, camera.MainCamera().WorldToScreenPoint(top).y);
+    }
+    fitted.Raise(1 - highest / screenSize.y);
 }
 
 Engine::Rect BoardFraming::FieldSeenFrom(glm::vec3 eye) const {

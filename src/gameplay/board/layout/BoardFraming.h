@@ -49,6 +49,9 @@ public:
     void SetFreeArea(Engine::Rect area);
     Engine::Rect FreeArea() const;
 
+    /// Raised after every fit, with how far down the screen the highest full stack would end, as a share of its height.
+    const Engine::Event<float>& Fitted() const { return fitted; }
+
 private:
     void Fit();
     /// The field as seen from `eye`, in the plane that is as far in front of it as the world's origin is from it.
@@ -60,7 +63,9 @@ private:
     Settings settings;
     glm::vec3 cameraHome;
     std::vector<glm::vec3> outline;
+    std::vector<glm::vec3> stackTops;
     Engine::Rect freeArea;
+    Engine::Event<float> fitted;
     Engine::Subscription screenChanged;
 };
 

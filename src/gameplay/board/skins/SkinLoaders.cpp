@@ -109,7 +109,9 @@ std::shared_ptr<BackgroundSkinSettings> LoadBackground(const AssetFiles& files, 
     auto settings = std::make_shared<BackgroundSkinSettings>();
     settings->id = skin.at("id").get<std::string>();
     if (skin.contains("picture")) {
-        BackgroundTemplate background{.picture = ReadSvg(files, skin.at("picture"))};
+        BackgroundTemplate background{.picture = ReadSvg(files, skin.at("picture")),
+                                      .horizon = skin.value("horizon", 0.0f),
+                                      .spareHeight = skin.value("spareHeight", 0.0f)};
         const glm::vec2 size = background.picture->Size();
         background.sketch = std::make_shared<const Engine::Texture>(
             background.picture->Rasterise(glm::ivec2(size * (SKETCH_HEIGHT / size.y))));
