@@ -17,7 +17,9 @@ TEST_F(Provider, RetriesWithADelayThatDoublesUpToAMinuteAndRestartsAfterASuccess
         const auto secondsToRetry = [&] {
             format->FailLoad();
             const double start = host->clock.Time();
-            RunUntil([&] { return format->isLoading; });
+            while (!format->isLoading && host->clock.Time() < start + 100) {
+                RunFrames();
+            }
             return std::lround(host->clock.Time() - start);
         };
         for (const int expected : {2, 4, 8, 16, 32, 64, 64}) {

@@ -16,22 +16,27 @@ Engine::Task<AdCallbackResult> AsTask(const Request& request) {
 
 } // namespace
 
-Engine::Task<AdCallbackResult> ShowInterstitialAsync(IAdsController& controller, std::string_view placement) {
+Engine::Task<AdCallbackResult> IAdsControllerExtensions::ShowInterstitialAsync(IAdsController& controller,
+                                                                               std::string_view placement) {
     return AsTask([&](AdCallback done) { controller.ShowInterstitial(placement, Ad::Interstitial, std::move(done)); });
 }
 
-Engine::Task<AdCallbackResult> LoadAndShowRewardedAdAsync(IAdsController& controller, std::string_view placement,
-                                                          float timeout, bool showInterIfRewardedFailed) {
+Engine::Task<AdCallbackResult> IAdsControllerExtensions::LoadAndShowRewardedAdAsync(IAdsController& controller,
+                                                                                    std::string_view placement,
+                                                                                    float timeout,
+                                                                                    bool showInterIfRewardedFailed) {
     return AsTask([&](AdCallback done) {
         controller.LoadAndShowRewardedAd(placement, timeout, std::move(done), showInterIfRewardedFailed);
     });
 }
 
-Engine::Task<AdCallbackResult> ShowInterstitialAsync(IAdsPresenter& presenter, std::string_view placement) {
+Engine::Task<AdCallbackResult> AdsPresenterExtensions::ShowInterstitialAsync(IAdsPresenter& presenter,
+                                                                             std::string_view placement) {
     return AsTask([&](AdCallback done) { presenter.ShowInterstitial(placement, std::move(done)); });
 }
 
-Engine::Task<AdCallbackResult> LoadAndShowRewardedAdAsync(IAdsPresenter& presenter, std::string_view placement) {
+Engine::Task<AdCallbackResult> AdsPresenterExtensions::LoadAndShowRewardedAdAsync(IAdsPresenter& presenter,
+                                                                                  std::string_view placement) {
     return AsTask([&](AdCallback done) { presenter.LoadAndShowRewardedAd(placement, std::move(done)); });
 }
 

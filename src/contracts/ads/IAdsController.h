@@ -69,8 +69,11 @@ public:
 };
 
 /// The requests as tasks. Dropping a task ends the wait, not the ad.
+inline namespace IAdsControllerExtensions {
+
 Engine::Task<AdCallbackResult> ShowInterstitialAsync(IAdsController& controller, std::string_view placement);
 Engine::Task<AdCallbackResult> LoadAndShowRewardedAdAsync(IAdsController& controller, std::string_view placement,
                                                           float timeout, bool showInterIfRewardedFailed);
 
+} // namespace IAdsControllerExtensions
 } // namespace Tolva::Ads

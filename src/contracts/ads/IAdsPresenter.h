@@ -25,7 +25,10 @@ public:
 };
 
 /// The requests as tasks. Dropping a task ends the wait, not the ad.
+inline namespace AdsPresenterExtensions {
+
 Engine::Task<AdCallbackResult> ShowInterstitialAsync(IAdsPresenter& presenter, std::string_view placement);
 Engine::Task<AdCallbackResult> LoadAndShowRewardedAdAsync(IAdsPresenter& presenter, std::string_view placement);
 
+} // namespace AdsPresenterExtensions
 } // namespace Tolva::Ads

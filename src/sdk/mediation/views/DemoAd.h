@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Tolva::Engine {
 class Sprite;
@@ -14,6 +15,8 @@ struct DemoAd {
     std::shared_ptr<const Engine::Sprite> picture; ///< 16:9 on a fullscreen ad, square on a banner.
     std::string headline;
     std::string text;
+    /// Shown in a row over a fullscreen ad's picture; there is room for three.
+    std::vector<std::shared_ptr<const Engine::Sprite>> exhibits;
 };
 
 /// Where each of the service's views lies among the overlays.

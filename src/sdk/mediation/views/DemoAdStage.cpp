@@ -15,7 +15,8 @@ DemoAdStage::DemoAdStage(Engine::World& world, const Engine::AssetFiles& assets)
     Engine::Random random = world.GetRuntime().Seeds().NewRandom();
     const auto read = [&](const char* key, Rotation& rotation) {
         for (const Engine::Json& entry : config.at(key)) {
-            rotation.entries.push_back({entry.at("picture"), entry.at("strings")});
+            rotation.entries.push_back(
+                {entry.at("picture"), entry.at("strings"), entry.value("exhibits", std::vector<std::string>())});
         }
         rotation.next = static_cast<std::size_t>(random.Range(0, static_cast<int>(rotation.entries.size())));
     };
@@ -26,7 +27,11 @@ DemoAdStage::DemoAdStage(Engine::World& world, const Engine::AssetFiles& assets)
 
 DemoAd DemoAdStage::Next(Rotation& rotation) {
     const Rotation::Entry& entry = rotation.entries[rotation.next++ % rotation.entries.size()];
-    return {Engine::Sprite::Load(assets.PathOf(entry.picture)), entry.strings + ".headline", entry.strings + ".text"};
+    DemoAd ad{Engine::Sprite::Load(assets.PathOf(entry.picture)), entry.strings + ".headline", entry.strings + ".text"};
+    for (const std::string& exhibit : entry.exhibits) {
+        ad.exhibits.push_back(Engine::Sprite::Load(assets.PathOf(exhibit)));
+    }
+    return ad;
 }
 
 void DemoAdStage::ShowBanner(Engine::Color background) {

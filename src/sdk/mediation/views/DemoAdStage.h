@@ -41,6 +41,7 @@ private:
         struct Entry {
             std::string picture;
             std::string strings; ///< The keys' common beginning.
+            std::vector<std::string> exhibits;
         };
 
         std::vector<Entry> entries;

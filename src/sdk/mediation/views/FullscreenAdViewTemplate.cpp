@@ -15,11 +15,19 @@ void AddBackdrop(Parent parent) {
     Color night = Colors().veil;
     night.a = 1;
     AddVeil(parent).SetColor(night);
+    Color glow = ColorsOf(Tone::Violet).bottom;
+    glow.a = 0.5f;
+    // Scaled up, because rasterising soft light at full size would stall the ad's first frame.
+    AddIcon(parent, "rays", Sized(600, 600), glow).GetTransform().SetLocalScale({4, 4, 1});
 }
 
-void AddFramedPicture(Parent parent, const SpriteRef& picture) {
+void AddFramedPicture(Parent parent, const DemoAd& ad) {
     RectTransform& holder = AddNode(parent, "picture", Sized(CONTENT_WIDTH + 12, 469));
-    AddImage(holder, "art", Sized(CONTENT_WIDTH - 16, 441), picture);
+    AddImage(holder, "art", Sized(CONTENT_WIDTH - 16, 441), ad.picture);
+    RectTransform& row = AddRow(holder, "exhibits", Fill(), {.spacing = 20});
+    for (const SpriteRef& exhibit : ad.exhibits) {
+        AddImage(row, "exhibit", Sized(232, 290), exhibit);
+    }
     AddImage(holder, "frame", Fill(), Art("picture-frame", Tone::Violet));
 }
 
@@ -31,7 +39,7 @@ FullscreenAdView& FullscreenAdView::Instantiate(World& world, const DemoAd& ad, 
     const char* crossName = secondsToReward ? "skip" : "close";
     const Dialog card = AddDialog(
         canvas, {.title = Tr("demo_ad.mark"), .closeButton = crossName, .width = CARD_WIDTH, .hasVeil = false});
-    AddFramedPicture(card.panel, ad.picture);
+    AddFramedPicture(card.panel, ad);
     AddLabel(card.panel, "headline", AUTO, Tr(ad.headline), Ink(68));
     AddLabel(card.panel, "text", AUTO, Tr(ad.text), Paragraph(46));
 

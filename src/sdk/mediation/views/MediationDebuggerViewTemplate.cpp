@@ -11,7 +11,7 @@ using namespace Engine::Kit;
 
 namespace {
 
-constexpr float ROW_WIDTH = 840;
+constexpr float ROW_WIDTH = 812;
 
 std::pair<const char*, Tone> LookOf(MediationReport::UnitState state) {
     using enum MediationReport::UnitState;
@@ -44,9 +44,9 @@ void AddUnit(Parent page, const MediationReport::Unit& unit) {
     const std::string counts =
         unit.id.empty() ? "never asked for"
                         : fmt::format("{}, loads: {}, impressions: {}", unit.id, unit.loads, unit.impressions);
-    AddLabel(well, "counts", Top({0, -120}, {768, 46}), counts, Ink(34).Aligned(Align::Start));
+    AddLabel(well, "counts", Top({0, -120}, {740, 46}), counts, Ink(34).Aligned(Align::Start));
     const bool hasError = !unit.lastError.empty();
-    AddLabel(well, "error", Top({0, -168}, {768, 46}), hasError ? unit.lastError : "no error",
+    AddLabel(well, "error", Top({0, -168}, {740, 46}), hasError ? unit.lastError : "no error",
              Muted(34).Colored(hasError ? ColorsOf(Tone::Red).lip : Colors().muted).Aligned(Align::Start));
 }
 
@@ -54,7 +54,7 @@ void AddUnit(Parent page, const MediationReport::Unit& unit) {
 
 MediationDebuggerView& MediationDebuggerView::Instantiate(World& world, Source source) {
     Canvas& canvas = AddOverlay(world, "MediationDebugger", AdLayers::DEBUGGER);
-    const Dialog dialog = AddDialog(canvas, {.title = "Mediation", .closeButton = "close", .width = 968});
+    const Dialog dialog = AddDialog(canvas, {.title = "Mediation", .closeButton = "close", .width = 940});
     return canvas.Object().Add<MediationDebuggerView>(Parts{.panel = dialog.panel, .closeButton = *dialog.close},
                                                       std::move(source));
 }
