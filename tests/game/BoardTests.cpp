@@ -1,5 +1,6 @@
 #include "app/installers/GameInstaller.h"
 #include "contracts/core/PreferenceKeys.h"
+#include "engine/animation/ParticleSystem.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/GameTest.h"
@@ -57,6 +58,32 @@ TEST_F(Board, TheFirstLevelIsWonByTwoTapsAndStaysWon) {
     game->Settle();
     EXPECT_EQ(game->State()["position"], 2);
     EXPECT_FALSE(game->State()["completed"]);
+}
+
+TEST_F(Board, TheLevelsEffectComesAMomentAfterTheWinningTap) {
+    Launch();
+    game->Dismiss();
+    const auto isCelebrating = [this] {
+        const auto* effect = game->Game().ground.Object().FindInChildren<Engine::ParticleSystem>();
+        return effect != nullptr && effect->IsPlaying();
+    };
+    game->Solve();
+    game->Wait(0.6);
+    EXPECT_FALSE(isCelebrating());
+    game->Wait(0.2);
+    EXPECT_TRUE(isCelebrating());
+}
+
+TEST_F(Board, APressThatTheInterfaceTakesNeverReachesAColumn) {
+    LaunchAt(STANDARD_LEVEL);
+    game->Tap("menu");
+    game->Settle();
+    game->TapColumn(0);
+    EXPECT_FALSE(game->Game().gameView.Columns()[0]->IsSelected());
+
+    game->Dismiss();
+    game->TapColumn(0);
+    EXPECT_TRUE(game->Game().gameView.Columns()[0]->IsSelected());
 }
 
 TEST_F(Board, AHalfPlayedLevelIsAsItWasAfterARelaunchAndCanBeWon) {

@@ -177,8 +177,10 @@ void ItemViewBase::AnimateFallWithShadowTo(const Fall& fall) {
         FinishOpening();
     });
     PlaySpinAnimation(-fall.turns, drop, 0, !fall.isQuiet);
-    AtFullRate(Tweens::DelayedCall(Object(), drop.duration + tunables.dropAnimationOffset,
-                                   [this] { AnimateToState(AnimationState::Placed); }));
+    AtFullRate(Tweens::NewSequence(Object())
+                   .AppendInterval(drop.duration + tunables.dropAnimationOffset)
+                   .AppendCallback([this] { AnimateToState(AnimationState::Placed); })
+                   .AppendInterval(parts.placedAnimationClip.length));
     if (!fall.isQuiet) {
         NotifyUserWithSound(fall.index);
     }

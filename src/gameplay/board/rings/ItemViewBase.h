@@ -61,6 +61,7 @@ public:
         Engine::MeshRenderer& meshRenderer;
         Engine::Animator& itemAnimator;
         const Engine::AnimationClip& moveAnimationClip;
+        const Engine::AnimationClip& placedAnimationClip;
         Core::VfxPlayer& fallEffect;
     };
 

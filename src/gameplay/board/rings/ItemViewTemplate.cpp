@@ -63,6 +63,7 @@ ItemViewBase::Parts ItemViewTemplate::BuildParts(Engine::SceneObject& root) cons
             .meshRenderer = model.Add<Engine::MeshRenderer>(),
             .itemAnimator = itemAnimator,
             .moveAnimationClip = animator->StateNamed("Move").clip,
+            .placedAnimationClip = animator->StateNamed("Placed").clip,
             .fallEffect = dust.Add<Core::VfxPlayer>(Engine::ParticleSystem::AddTo(dust, fallEffect))};
 }
 
