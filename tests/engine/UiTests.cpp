@@ -276,8 +276,8 @@ TEST_F(Ui, ATextFieldTakesWholeCharactersWhileItHasTheFocus) {
     type({"süß"});
     type({.key = Key::Backspace});
     EXPECT_EQ(field.GetText(), "sü");
-    type({std::string(500, 'x')});
-    EXPECT_EQ(field.GetText(), "sü" + std::string(198, 'x'));
+    type({std::string(5000, 'x')});
+    EXPECT_EQ(field.GetText(), "sü" + std::string(598, 'x'));
 
     field.Object().SetActive(false);
     EXPECT_FALSE(host->input.IsKeyboardVisible());

@@ -29,7 +29,7 @@ UIFinishView& UIFinishView::Instantiate(SceneObject& parent, const Sdk::IAdScree
     AddVeil(root);
     RectTransform& area = AddContentArea(root, metrics);
 
-    RectTransform& reward = AddNode(AddNode(area, "reward", Center({0, 50}, {440, 320})), "bouncing");
+    RectTransform& reward = AddNode(AddNode(area, "reward", Center({0, 110}, {440, 320})), "bouncing");
     AddHalo(reward, Sized(1160, 1160), true);
     Image& coins = AddIcon(reward, "coins", Fill());
     Text& rewardText = AddLabel(reward, "amount", Center({0, -270}, {700, 180}), {}, RewardStyle());
@@ -39,19 +39,19 @@ UIFinishView& UIFinishView::Instantiate(SceneObject& parent, const Sdk::IAdScree
         .Add<ParticleGraphic>(
             std::make_shared<ParticleEffect>(ParticleEffect::Read(assets.ReadJson("ui/confetti.json"), {})));
 
-    RectTransform& heading = AddNode(area, "heading", Center({0, 490}, {816, 208}));
+    RectTransform& heading = AddNode(area, "heading", Center({0, 530}, {816, 208}));
     RectTransform& ribbon = AddNode(heading, "background");
     AddRibbon(ribbon, Fill(), {});
     Text& title = AddLabel(AddNode(heading, "words", Fill({48, 30, 48, 0})), "title", Fill(), Tr("finish.title"),
                            Outlined(88, Tone::Violet));
 
-    RectTransform& buttons = AddNode(AddNode(area, "buttons", Center({0, -520}, MAIN_BUTTON)), "bouncing");
+    RectTransform& buttons = AddNode(AddNode(area, "buttons", Center({0, -420}, MAIN_BUTTON)), "bouncing");
     RectTransform& plain = AddNode(buttons, "default-claim");
     Button& next = AddButton(plain, "next", Fill(), Tone::Green, Tr("finish.next")).button;
     RectTransform& extra = AddNode(buttons, "extra-claim");
     const TextButton claim = AddButton(extra, "claim", Fill(), Tone::Green, {}, {.before = "video", .after = "coin"});
     AddShine(claim.button);
-    Button& decline = AddPlainButton(extra, "continue", Center({0, -200}, {520, 144}), Tr("finish.continue"),
+    Button& decline = AddPlainButton(extra, "continue", Center({0, -190}, {520, 144}), Tr("finish.continue"),
                                      Ink(56).Colored(Colors().faint))
                           .button;
 

@@ -24,7 +24,7 @@ namespace {
 constexpr glm::vec2 CORNER_BUTTON{132, 148};
 constexpr float TOP_BAR_MIDDLE = -94;
 constexpr float BOTTOM_BAR_MIDDLE = 108;
-constexpr Padding BARS{.bottom = 204, .top = 180};
+constexpr Padding BARS{.bottom = 220, .top = 180};
 /// From the place that the extra column keeps for it, in world units.
 constexpr glm::vec3 ABOVE_EXTRA_COLUMN{0, 0.15f, 0};
 
@@ -91,7 +91,7 @@ Hud Hud::Instantiate(SceneObject& parent, const Sdk::IAdScreenMetrics& metrics) 
     RectTransform& shopCorner = AddNode(area, "shop-corner", TopRight({-106, TOP_BAR_MIDDLE}, CORNER_BUTTON));
     auto& shopHider = shopCorner.Object().Add<CanvasGroup>(0.0f);
     shopHider.SetBlocksRaycasts(false);
-    auto& shopDimmer = AddNode(shopCorner, "dimmer").Object().Add<CanvasGroup>(0.45f);
+    auto& shopDimmer = AddNode(shopCorner, "dimmer").Object().Add<CanvasGroup>(0.55f);
     UIHaloLightAnimation& halo = AddHalo(shopDimmer, Center({0, 4}, {330, 330}), false);
     Button& shop = AddIconButton(shopDimmer, "shop", Fill(), Tone::Gold, "bag");
 

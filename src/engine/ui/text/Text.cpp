@@ -101,7 +101,7 @@ void Text::Invalidate() {
 
 const std::vector<TextPiece>& Text::Pieces() const {
     if (!pieces) {
-        pieces = SplitText(*font, text, style.isRich);
+        pieces = SplitText(*font, text, style);
     }
     return *pieces;
 }

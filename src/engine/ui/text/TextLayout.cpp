@@ -18,7 +18,8 @@ constexpr float TOLERANCE = 0.01f;
 
 class Splitter {
 public:
-    explicit Splitter(const Font& font) : font(font), spaceWidth(font.Width(" ")) {}
+    /// Outlines reach into the gaps between words, so those grow with them.
+    Splitter(const Font& font, float outline) : font(font), spaceWidth(font.Width(" ") + outline * 0.5f) {}
 
     std::vector<TextPiece> Split(std::string_view text, bool isRich) && {
         while (!text.empty()) {
@@ -105,8 +106,8 @@ float WordWidth(const std::vector<TextPiece>& pieces, std::size_t first) {
 
 } // namespace
 
-std::vector<TextPiece> SplitText(const Font& font, std::string_view text, bool isRich) {
-    return Splitter(font).Split(text, isRich);
+std::vector<TextPiece> SplitText(const Font& font, std::string_view text, const TextStyle& style) {
+    return Splitter(font, style.outline).Split(text, style.isRich);
 }
 
 TextLayout TextLayout::Wrap(const std::vector<TextPiece>& pieces, float fontSize, float width) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/ui/text/TextStyle.h"
+
 #include <glm/vec2.hpp>
 
 #include <optional>
@@ -24,7 +26,7 @@ struct TextPiece {
 
 /// Cuts UTF-8 into measured pieces. Rich text knows `<u>…</u>` and `<link=id>…</link>`; a link also ends at `</u>`, and
 /// anything else in angle brackets is plain text.
-std::vector<TextPiece> SplitText(const Font& font, std::string_view text, bool isRich);
+std::vector<TextPiece> SplitText(const Font& font, std::string_view text, const TextStyle& style);
 
 /// Where each piece of a text goes. Positions are in ems, from the start of the piece's line.
 struct TextLayout {
