@@ -4,7 +4,9 @@
 #include "app/installers/UIInstaller.h"
 #include "contracts/gameplay/ILevelModel.h"
 #include "driver/Driver.h"
+#include "engine/render/Drawable.h"
 #include "engine/runtime/WorkerPool.h"
+#include "engine/ui/input/EventSystem.h"
 #include "support/TemporaryDirectory.h"
 
 #include <benchmark/benchmark.h>
@@ -148,6 +150,30 @@ void Shopping(benchmark::State& state) {
     });
 }
 
+/// The finish popup over the fullest board, from its first frame, in which all its art is rasterised.
+void FinishPopup(benchmark::State& state) {
+    FullestBoard board;
+    board.Measure(state, Redraw::WhatChanged, [&](int frame) {
+        if (frame == 0) {
+            board.game.Ui().popupManager.Create(Screens::UIPopup::Finish, true);
+        }
+    });
+}
+
+/// What the interface adds to each drawn frame before the rasteriser sees it, and to each tap.
+void InterfaceWalk(benchmark::State& state) {
+    FullestBoard board;
+    auto& canvas = board.game.Ui().gameRoot.Parent()->Get<Engine::ScreenOverlay>();
+    const auto& events = board.game.Host().world.System<Engine::EventSystem>();
+    Engine::DrawList list;
+    canvas.Fill(list);
+    for ([[maybe_unused]] const auto iteration : state) {
+        list.Clear();
+        canvas.Fill(list);
+        benchmark::DoNotOptimize(events.IsPointerOverUi({270, 540}));
+    }
+}
+
 void LogicWithoutDrawing(benchmark::State& state) {
     FullestBoard board;
     int frame = 0;
@@ -169,6 +195,8 @@ BENCHMARK(RingsMoving)->Apply(Frames);
 BENCHMARK(BoardAtRest)->Apply(Frames);
 BENCHMARK(LevelOpening)->Apply(Frames);
 BENCHMARK(Shopping)->Apply(Frames);
+BENCHMARK(FinishPopup)->Apply(Frames);
+BENCHMARK(InterfaceWalk)->Apply(Frames);
 BENCHMARK(LogicWithoutDrawing)->Apply(Frames);
 
 } // namespace
