@@ -19,6 +19,9 @@
 namespace Tolva::RemoteConfig {
 namespace {
 
+/// In seconds. While a rewarded ad loads, a veil covers the game and the player has no way out.
+constexpr int LONGEST_WAIT_FOR_AN_AD = 120;
+
 /// The finish popup offers a level's reward times the multiplier, and sometimes twice that.
 bool DoubledBonusFits(int reward, int multiplier) {
     return 2 * std::int64_t{std::max(reward, 1)} * multiplier <= std::numeric_limits<int>::max();
@@ -89,9 +92,9 @@ T FirebaseRemoteConfig::Convert(std::string_view key, std::optional<T> (Sdk::Con
 
 int FirebaseRemoteConfig::Item(RemoteConfigKeyInt key) const {
     const auto value = static_cast<int>(Convert(key.RawValue(), &Sdk::ConfigValue::LongValue));
-    if (key.RawValue() == Keys::ExtraRewardMultiplier.RawValue() && !IsUsableMultiplier(value)) {
+    if (!IsPlayable(key, value)) {
         Core::DevLog::Error(Core::LogCategory::RemoteConfig, fmt::format("unusable {} {}", key.RawValue(), value));
-        return DefaultMultiplier();
+        return DefaultInt(key);
     }
     return value;
 }
@@ -128,7 +131,7 @@ void FirebaseRemoteConfig::ReadRecord(std::string_view key, const RecordReader& 
     try {
         const Engine::Json record = ParseRecord(key, services.sdk.GetValue(key));
         // Against the file's multiplier, since that serves whenever the remote one is too large for this reward.
-        if (!DoubledBonusFits(LevelRewardIn(key, record), DefaultMultiplier())) {
+        if (!DoubledBonusFits(LevelRewardIn(key, record), DefaultInt(Keys::ExtraRewardMultiplier))) {
             throw std::out_of_range(fmt::format("the reward in \"{}\" is too large", key));
         }
         read(record);
@@ -187,14 +190,20 @@ Sdk::ConfigValue FirebaseRemoteConfig::GetDefaultValue(std::string_view key) con
     return found != defaults.end() ? found->second : Sdk::ConfigValue();
 }
 
-int FirebaseRemoteConfig::DefaultMultiplier() const {
-    return static_cast<int>(GetDefaultValue(Keys::ExtraRewardMultiplier.RawValue()).LongValue().value_or(0));
+int FirebaseRemoteConfig::DefaultInt(RemoteConfigKeyInt key) const {
+    return static_cast<int>(GetDefaultValue(key.RawValue()).LongValue().value_or(0));
 }
 
-bool FirebaseRemoteConfig::IsUsableMultiplier(int multiplier) const {
-    const int mainReward = GetValue(Keys::ShopData).value_or(Economy::ShopData()).levelCompleteReward;
-    const int specialReward = GetValue(Keys::SpecialModeConfig).value_or(SpecialModeConfig()).levelCompleteReward;
-    return multiplier >= 0 && DoubledBonusFits(std::max(mainReward, specialReward), multiplier);
+bool FirebaseRemoteConfig::IsPlayable(RemoteConfigKeyInt key, int value) const {
+    if (key.RawValue() == Keys::AttemptLoadRewardedTimeLimit.RawValue()) {
+        return value <= LONGEST_WAIT_FOR_AN_AD;
+    }
+    if (key.RawValue() == Keys::ExtraRewardMultiplier.RawValue()) {
+        const int mainReward = GetValue(Keys::ShopData).value_or(Economy::ShopData()).levelCompleteReward;
+        const int specialReward = GetValue(Keys::SpecialModeConfig).value_or(SpecialModeConfig()).levelCompleteReward;
+        return value >= 0 && DoubledBonusFits(std::max(mainReward, specialReward), value);
+    }
+    return true;
 }
 
 } // namespace Tolva::RemoteConfig

@@ -78,8 +78,8 @@ private:
     Sdk::ConfigValue GetDefaultValue(std::string_view key) const;
     template <typename T>
     T Convert(std::string_view key, std::optional<T> (Sdk::ConfigValue::*convert)() const) const;
-    int DefaultMultiplier() const;
-    bool IsUsableMultiplier(int multiplier) const;
+    int DefaultInt(RemoteConfigKeyInt key) const;
+    bool IsPlayable(RemoteConfigKeyInt key, int value) const;
 
     Services services;
     bool isConfigured = false;

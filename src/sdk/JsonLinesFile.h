@@ -1,14 +1,11 @@
 #pragma once
 
 #include "engine/runtime/JsonFwd.h"
+#include "engine/runtime/SerialQueue.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-
-namespace Tolva::Engine {
-class WorkerPool;
-}
 
 namespace Tolva::Sdk {
 
@@ -28,7 +25,7 @@ public:
 private:
     class Writer;
 
-    Engine::WorkerPool& workers;
+    Engine::SerialQueue writes;
     std::shared_ptr<Writer> writer;
 };
 
