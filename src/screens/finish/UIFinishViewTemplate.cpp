@@ -16,6 +16,7 @@ using namespace Engine::Kit;
 namespace {
 
 constexpr glm::vec2 MAIN_BUTTON{700, 196};
+constexpr Color RAYS = Color::Hex(0xFFEAA2);
 
 TextStyle RewardStyle() {
     return {.size = 140, .color = Color::Hex(0xFFE066), .outline = 0.1f, .outlineColor = Color::Hex(0x8A4A06)};
@@ -30,7 +31,9 @@ UIFinishView& UIFinishView::Instantiate(SceneObject& parent, const Sdk::IAdScree
     RectTransform& area = AddContentArea(root, metrics);
 
     RectTransform& reward = AddNode(AddNode(area, "reward", Center({0, 110}, {440, 320})), "bouncing");
-    AddHalo(reward, Sized(1160, 1160), true);
+    // The rays stand still, or the whole board behind them would be redrawn for as long as the player looks. They are
+    // soft enough to be rasterised at half their size.
+    AddIcon(reward, "rays", Sized(480, 480), RAYS).GetTransform().SetLocalScale(2);
     Image& coins = AddIcon(reward, "coins", Fill());
     Text& rewardText = AddLabel(reward, "amount", Center({0, -270}, {700, 180}), {}, RewardStyle());
 
