@@ -18,6 +18,7 @@ Application::Application(LaunchOptions launchOptions, Settings launchSettings, c
       host({Identity::NAME, Identity::IDENTIFIER, Identity::VERSION, Identity::BUILD, options.isEditor,
             options.dataDirectory},
            Engine::AssetFiles::BesideProgram(), machine) {
+    const Engine::KeyValueStore::Batch oneCommit(host.store);
     host.screen.SetInsets(settings.device.safeArea);
     host.lifecycle.SetLaunchLink(options.link);
 

@@ -42,6 +42,7 @@ Host::Host(ApplicationInfo info, AssetFiles files, const Machine& machine)
 }
 
 void Host::RunFrame() {
+    const KeyValueStore::Batch oneCommit(store);
     BeatWhenDue();
     runtime.RunFrame();
 }

@@ -34,7 +34,8 @@ struct Machine {
 struct Host {
     Host(ApplicationInfo application, AssetFiles files, const Machine& machine);
 
-    /// Runs the logic of one frame.
+    /// Runs the logic of one frame. What it flushes is stored at its end, before it is drawn, in one commit: a kill
+    /// never leaves half of what one tap did.
     void RunFrame();
     /// Stands in for the frame while the application is paused.
     void RunPaused();

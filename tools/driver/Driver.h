@@ -5,10 +5,12 @@
 #include "engine/platform/VirtualMachine.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/JsonFwd.h"
+#include "engine/runtime/Random.h"
 
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,6 +66,8 @@ public:
     // The board.
     glm::vec2 PointOfColumn(int index) const;
     void TapColumn(int index) { TapAt(PointOfColumn(index)); }
+    /// The column whose top ring is lifted.
+    std::optional<int> LiftedColumn() const;
     /// Waits for the columns to open, then taps the shortest way to the level's end from where it stands.
     void Solve();
     /// Throws unless every column takes taps and shows its model's rings, in order, at rest in their slots (or lifted),
@@ -78,7 +82,14 @@ public:
     glm::vec2 PointOf(std::string_view button) const;
     void Tap(std::string_view button) { TapAt(PointOf(button)); }
     /// Settles, and leaves every popup, dialog and ad by its plainest button until the board takes taps.
-    void Dismiss();
+    /// It stops early at a popup that offers the button `wanted`.
+    void Dismiss(std::string_view wanted = {});
+    /// Whether start-up is over, and no popup, dialog or ad covers the board.
+    bool IsBoardFree() const;
+
+    /// Lets a Monkey loose and dismisses what it left open. Then throws unless the views, the models and the store
+    /// agree and the level can be played on. Gives the monkey's tally. Each call goes on from `options.seed`.
+    Engine::Json RunMonkey(int eventCount);
 
     // Looking.
     Engine::Json State();
@@ -120,6 +131,7 @@ private:
     std::unique_ptr<Engine::OffscreenRenderer> gpu;
     std::unique_ptr<App::Application> application;
     std::uint64_t launches = 0;
+    Engine::Random monkeySeeds{options.seed};
 };
 
 } // namespace Tolva::Tools

@@ -75,6 +75,12 @@ glm::vec2 Driver::PointOfColumn(int index) const {
     return Game().cameraController.MainCamera().WorldToScreenPoint(slot);
 }
 
+std::optional<int> Driver::LiftedColumn() const {
+    const auto columns = Game().gameView.Columns();
+    const auto lifted = std::ranges::find_if(columns, &Gameplay::ColumnViewBase::IsSelected);
+    return lifted != columns.end() ? std::optional(static_cast<int>(lifted - columns.begin())) : std::nullopt;
+}
+
 void Driver::Solve() {
     Gameplay::ILevelModel& level = Level();
     if (level.IsCompleted()) {
@@ -82,10 +88,8 @@ void Driver::Solve() {
     }
     WaitUntil([this] { return std::ranges::all_of(Game().gameView.Columns(), &Gameplay::ColumnViewBase::IsTouchable); },
               "the columns to open");
-    const auto columns = Game().gameView.Columns();
-    if (const auto lifted = std::ranges::find_if(columns, &Gameplay::ColumnViewBase::IsSelected);
-        lifted != columns.end()) {
-        TapColumn(static_cast<int>(lifted - columns.begin()));
+    if (const auto lifted = LiftedColumn()) {
+        TapColumn(*lifted);
     }
 
     const auto moves = LevelMaker::Solve(LevelMaker::Board(level));

@@ -79,6 +79,7 @@ const std::map<std::string, Command> COMMANDS{
     {"tap-at",     [](Driver& d, Arguments& a, Engine::Json&) { d.TapAt(a.Pixel(d)); }},
     {"swipe",      [](Driver& d, Arguments& a, Engine::Json&) { const auto from = a.Pixel(d); d.Swipe(from, a.Pixel(d)); }},
     {"type",       [](Driver& d, Arguments& a, Engine::Json&) { d.Type(a.Rest()); }},
+    {"monkey",     [](Driver& d, Arguments& a, Engine::Json& answer) { answer.update(d.RunMonkey(a.Count())); }},
 
     {"state",      [](Driver& d, Arguments&, Engine::Json& answer) { answer = d.State(); }},
     {"shot",       [](Driver& d, Arguments& a, Engine::Json&) { d.Shot(a.Rest()); }},

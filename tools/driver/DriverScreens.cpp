@@ -66,18 +66,21 @@ bool Driver::AreScreensSettled() const {
            std::ranges::none_of(Ui().popupsRoot.Children(), isMoving);
 }
 
-void Driver::Dismiss() {
-    const auto plainestButton = [this] { return std::ranges::find_first_of(PLAIN_BUTTONS, Buttons()); };
+bool Driver::IsBoardFree() const {
     // No control lies halfway up the screen's edge, so only a veil or an ad can be in the way there.
-    const auto isBoardFree = [this] {
-        const glm::vec2 edge(1, Host().screen.Height() / 2);
-        return HasStarted() && Popups().empty() && EventsOf(*this).Raycast(edge) == nullptr;
-    };
+    const glm::vec2 edge(1, Host().screen.Height() / 2);
+    return HasStarted() && Popups().empty() && EventsOf(*this).Raycast(edge) == nullptr;
+}
 
+void Driver::Dismiss(std::string_view wanted) {
+    const auto plainestButton = [this] { return std::ranges::find_first_of(PLAIN_BUTTONS, Buttons()); };
     for (int dialogs = 0; dialogs < MOST_DIALOGS; ++dialogs) {
         Settle();
-        WaitUntil([&] { return isBoardFree() || plainestButton() != PLAIN_BUTTONS.end(); }, "a way back to the board");
-        if (!isBoardFree()) {
+        WaitUntil([&] { return IsBoardFree() || plainestButton() != PLAIN_BUTTONS.end(); }, "a way back to the board");
+        if (!wanted.empty() && std::ranges::count(Buttons(), wanted) > 0) {
+            return;
+        }
+        if (!IsBoardFree()) {
             Tap(*plainestButton());
         } else if (IsSettled()) {
             return;

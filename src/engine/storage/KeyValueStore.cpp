@@ -133,7 +133,9 @@ private:
 
 KeyValueStore::Batch::~Batch() {
     --store.batches;
-    store.Flush();
+    if (store.isFlushHeldBack) {
+        store.Flush();
+    }
 }
 
 KeyValueStore::KeyValueStore(const fs::path& file) {
@@ -186,7 +188,8 @@ void KeyValueStore::DeleteAll() {
 }
 
 void KeyValueStore::Flush() {
-    if (batches > 0 || unsaved.empty()) {
+    isFlushHeldBack = batches > 0;
+    if (isFlushHeldBack || unsaved.empty()) {
         return;
     }
     try {

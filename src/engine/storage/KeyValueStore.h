@@ -17,7 +17,7 @@ namespace Tolva::Engine {
 /// writes stay in memory and are tried again with the next one.
 class KeyValueStore {
 public:
-    /// Holds every Flush back while it lives, so that the writes made meanwhile are stored all together or not at all.
+    /// Puts off every Flush until it ends, so that the writes made meanwhile are stored all together or not at all.
     class [[nodiscard]] Batch {
     public:
         explicit Batch(KeyValueStore& store) : store(store) { ++store.batches; }
@@ -65,6 +65,7 @@ private:
     std::map<std::string, Value, std::less<>> values;
     std::set<std::string> unsaved;
     int batches = 0;
+    bool isFlushHeldBack = false;
     bool failing = false;
 };
 
