@@ -6,6 +6,8 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Svg.h"
 
+#include <malloc.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -45,6 +47,11 @@ int main(int argc, char** argv) {
     // A closed connection or a file size limit makes a write fail; neither may end the game.
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
+#ifdef __GLIBC__
+    // Pictures go back to the system when they are freed, and the small blocks of every frame do not.
+    mallopt(M_MMAP_THRESHOLD, 128 << 10);
+    mallopt(M_TRIM_THRESHOLD, 16 << 20);
+#endif
     try {
         if (const auto options = LaunchOptions::Parse(LaunchOptions::Program::Game, argc, argv)) {
             Tolva::App::Play(*options);

@@ -3,6 +3,7 @@
 #include "engine/Host.h"
 #include "engine/platform/SingleInstance.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
 
 #include <SDL.h>
 
@@ -165,6 +166,11 @@ void MainLoop::RunFrame() {
             renderer.Present(window.SizeInPixels());
             window.Swap();
         }
+    }
+    // Until there is a scene the screen holds a splash, whose liveliest part is soon over.
+    static constexpr int FRAMES_BEFORE_WARM_UP = 50;
+    if (host.clock.FrameCount() > FRAMES_BEFORE_WARM_UP && Camera::Main(host.world) == nullptr) {
+        renderer.WarmUp();
     }
 }
 

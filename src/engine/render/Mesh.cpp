@@ -87,7 +87,11 @@ void Mesh::FindEdges() {
         edge.rightFrom = to;
         edge.rightTo = from;
         edge.isCrease = glm::dot(vertices[edge.from].normal, vertices[to].normal) < 0.98f;
-        if (glm::dot(glm::vec3(planes[edge.left]), glm::vec3(planes[edge.right])) < 0.99999f) {
+        // A flat or hollow edge is never a silhouette that can be seen.
+        const glm::vec3 opposing = vertices[indices[i - i % 3 + (i + 2) % 3]].position;
+        const bool isHollow = glm::dot(planes[edge.left], glm::vec4(opposing, 1)) > 1e-5f;
+        const bool isFlat = glm::dot(glm::vec3(planes[edge.left]), glm::vec3(planes[edge.right])) > 0.99999f;
+        if (edge.isCrease || !(isFlat || isHollow)) {
             edges.push_back(edge);
         }
     }

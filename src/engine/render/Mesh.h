@@ -48,7 +48,7 @@ public:
     const Bounds& LocalBounds() const { return bounds; }
     /// Each triangle's plane: its normal, and the offset that makes the dot product with a point on it 0.
     std::span<const glm::vec4> Planes() const { return planes; }
-    /// Every edge that two triangles share, unless they lie in one plane.
+    /// The edges that can be part of an outline.
     std::span<const Edge> Edges() const { return edges; }
 
 private:

@@ -6,6 +6,7 @@
 #include "engine/render/frame/Shot.h"
 #include "engine/render/gl/Painter.h"
 #include "engine/render/gl/Resources.h"
+#include "engine/render/gl/WarmUp.h"
 #include "engine/scene/World.h"
 
 #include <algorithm>
@@ -52,6 +53,12 @@ public:
             changed = {{0, 0}, target.Size()};
         }
         painter.CopyToWindow(target, windowPixels, changed);
+    }
+
+    void WarmUp() {
+        if (warmUpStep < Gl::WARM_UP_STEPS) {
+            Gl::WarmUp(painter, warmUpStep++);
+        }
     }
 
     const Gl::Target& ScreenTarget() const {
@@ -109,6 +116,7 @@ private:
     Gl::Resources resources;
     Gl::Painter painter{resources};
     Gl::Picture screenPicture;
+    int warmUpStep = 0;
     int lastSamples = 0;
     glm::ivec2 lastWindowPixels{0};
     int wholeCopiesLeft = 0;
@@ -130,6 +138,10 @@ void Renderer::Present(glm::ivec2 windowPixels) {
 
 Bitmap Renderer::ReadPixels() {
     return implementation->ScreenTarget().ReadPixels();
+}
+
+void Renderer::WarmUp() {
+    implementation->WarmUp();
 }
 
 void Renderer::Finish() {

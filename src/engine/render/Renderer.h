@@ -31,6 +31,9 @@ public:
     void Present(glm::ivec2 windowPixels);
     /// The picture of the last `Draw`.
     Bitmap ReadPixels();
+    /// Compiles one more of the shaders that scenes will want, which takes a software driver up to a tenth of a second
+    /// the first time ever. Call it in frames that can spare that; once all are done it does nothing.
+    void WarmUp();
     /// Returns once everything asked for has been drawn.
     void Finish();
 

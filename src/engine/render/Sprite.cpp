@@ -35,8 +35,8 @@ std::shared_ptr<Sprite> Sprite::Load(const std::filesystem::path& file) {
     if (file.extension() == ".svg") {
         return std::make_shared<Sprite>(Svg::Load(file));
     }
-    return std::make_shared<Sprite>(
-        std::make_shared<const Texture>(Bitmap::LoadPng(file), Sampling{TextureFilter::Mipmapped}));
+    return std::make_shared<Sprite>(std::make_shared<const Texture>(
+        Bitmap::LoadPng(file), Sampling{TextureFilter::Mipmapped}, PixelLifetime::UntilUploaded));
 }
 
 glm::vec2 Sprite::Size() const {
@@ -62,7 +62,8 @@ void Sprite::Adopt(Bitmap pixels) const {
     if (textures.size() == KEPT_SIZES) {
         textures.pop_back();
     }
-    textures.insert(textures.begin(), std::make_shared<const Texture>(std::move(pixels)));
+    textures.insert(textures.begin(),
+                    std::make_shared<const Texture>(std::move(pixels), Sampling{}, PixelLifetime::UntilUploaded));
 }
 
 } // namespace Tolva::Engine

@@ -9,8 +9,9 @@ constexpr std::size_t REMEMBERED_UPDATES = 256;
 
 } // namespace
 
-Texture::Texture(Bitmap pixels, Sampling sampling)
-    : bitmap(std::move(pixels)), size(bitmap.Size()), sampling(sampling), isOpaque(bitmap.IsOpaque()) {}
+Texture::Texture(Bitmap pixels, Sampling sampling, PixelLifetime lifetime)
+    : bitmap(std::move(pixels)), size(bitmap.Size()), sampling(sampling), lifetime(lifetime),
+      isOpaque(bitmap.IsOpaque()) {}
 
 Texture::Texture(glm::ivec2 size) : size(glm::max(size, 1)) {}
 
@@ -42,6 +43,12 @@ std::optional<PixelRegion> Texture::ChangedSince(std::uint64_t earlierRevision) 
         to = glm::max(to, update.origin + update.size);
     }
     return PixelRegion{glm::min(from, to), glm::max(to - from, 0)};
+}
+
+void Texture::NoteUploaded() const {
+    if (lifetime == PixelLifetime::UntilUploaded) {
+        bitmap = {};
+    }
 }
 
 void Texture::Invalidate(glm::ivec2 newSize) {

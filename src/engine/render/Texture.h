@@ -21,11 +21,17 @@ struct Sampling {
     bool repeat = false;
 };
 
+enum class PixelLifetime {
+    Kept,
+    /// Halves the memory of a picture that is never read or updated. Only the first renderer to draw it ever can.
+    UntilUploaded,
+};
+
 /// A picture that can be drawn. It is always held by a `shared_ptr`; the renderer uploads it on first use and drops
 /// its copy after the last holder has gone. Texture coordinates run from (0, 0) at the top left to (1, 1).
 class Texture {
 public:
-    explicit Texture(Bitmap bitmap, Sampling sampling = {});
+    explicit Texture(Bitmap bitmap, Sampling sampling = {}, PixelLifetime lifetime = PixelLifetime::Kept);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     virtual ~Texture() = default;
@@ -33,7 +39,7 @@ public:
     std::uint64_t Id() const { return id; }
     glm::ivec2 Size() const { return size; }
     const Sampling& SamplingMode() const { return sampling; }
-    /// Empty for a render texture.
+    /// Empty for a render texture, and once their lifetime is over.
     const Bitmap& Pixels() const { return bitmap; }
     /// Whether no pixel lets anything through, so that drawing it needs no blending.
     bool IsOpaque() const { return isOpaque; }
@@ -47,6 +53,8 @@ public:
     std::uint64_t Revision() const { return revision; }
     /// The region that holds every change since that revision, or nothing if the whole must be taken anew.
     std::optional<PixelRegion> ChangedSince(std::uint64_t earlierRevision) const;
+    /// Called by the renderer.
+    void NoteUploaded() const;
 
 protected:
     explicit Texture(glm::ivec2 size);
@@ -54,9 +62,10 @@ protected:
 
 private:
     std::uint64_t id = NextResourceId();
-    Bitmap bitmap;
+    mutable Bitmap bitmap;
     glm::ivec2 size;
     Sampling sampling;
+    PixelLifetime lifetime = PixelLifetime::Kept;
     bool isOpaque = false;
     std::uint64_t revision = 1;
     std::vector<PixelRegion> recentUpdates; // One for each of the latest revisions, oldest first.

@@ -46,6 +46,7 @@ void Resources::Bind(TextureUnit unit, const std::shared_ptr<const Texture>& tex
     if (texture->SamplingMode().filter == TextureFilter::Mipmapped) {
         UploadMipmaps(format, texture->Pixels());
     }
+    texture->NoteUploaded();
     original = texture;
     uploaded.revision = texture->Revision();
 }

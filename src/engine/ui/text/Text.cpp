@@ -86,7 +86,8 @@ void Text::Paint(Painter& painter, const Rect&) {
     if (!picture || picturePixelsPerUnit != pixelsPerUnit || style.color != ink) {
         style.color = ink;
         picturePixelsPerUnit = pixelsPerUnit;
-        picture = std::make_shared<Texture>(DrawTextPicture(*font, Pieces(), lines, style, pixelsPerUnit));
+        picture = std::make_shared<Texture>(DrawTextPicture(*font, Pieces(), lines, style, pixelsPerUnit), Sampling{},
+                                            PixelLifetime::UntilUploaded);
     }
     const glm::vec2 size = glm::vec2(picture->Size()) / pixelsPerUnit;
     painter.SetTexture(picture);

@@ -89,7 +89,8 @@ BackgroundView::Raster BackgroundView::Rasterise(const BackgroundTemplate& backg
         pixel.a = 255;
     }
     Raster raster{size, std::make_shared<const Engine::Texture>(std::move(pixels),
-                                                                Engine::Sampling{Engine::TextureFilter::Nearest})};
+                                                                Engine::Sampling{Engine::TextureFilter::Nearest},
+                                                                Engine::PixelLifetime::UntilUploaded)};
     for (const BackgroundTemplate::Part& moving : background.parts) {
         const glm::ivec2 partPixels(glm::ceil(moving.size * scale));
         raster.parts.push_back(std::make_shared<const Engine::Texture>(moving.image->Rasterise(partPixels)));
