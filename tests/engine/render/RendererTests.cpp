@@ -176,6 +176,8 @@ TEST_F(Rendering, DrawingOnlyWhatChangedGivesTheSamePictureAsDrawingEverything) 
         [&] {
             camera.GetTransform().SetPosition({30, 30, 100});
         },
+        [&] { camera.Effects() = {.hardShadows = true, .fxaa = true}; },
+        [&] { label.max.y += 5; },
         [&] { box.Object().Destroy(); },
     };
     std::vector<Color32> previous;

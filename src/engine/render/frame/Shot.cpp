@@ -125,6 +125,11 @@ public:
     }
 
     Shot Finish(const DrawList& overlay, glm::vec2 screenSize) {
+        Digest digest;
+        for (const Footprint& footprint : shot.footprints) {
+            digest.Add(footprint.digest);
+        }
+        shot.cameraDigest = digest.Value();
         AddList(overlay, PixelsToClip(screenSize), false, shot.overlay);
         return std::move(shot);
     }

@@ -63,6 +63,8 @@ struct Shot {
     /// Over the camera's picture and its effects.
     std::vector<BatchDraw> overlay;
     std::vector<Footprint> footprints;
+    /// Of everything but the overlay.
+    std::uint64_t cameraDigest = 0;
 };
 
 /// How often a camera has drawn into the texture.

@@ -50,22 +50,30 @@ PixelBox Painter::Paint(const Shot& shot, const Target& target, PixelBox damage,
     const glm::ivec2 size = target.Size();
     const bool isMultisampled = samples > 0 && !shot.opaque.empty();
     const bool isFiltered = isMultisampled || shot.effects.fxaa || shot.effects.ambientOcclusion;
-    Pass pass{shot, isFiltered || shot.effects.hardShadows ? PixelBox{{0, 0}, size} : damage};
-
-    if (shot.effects.hardShadows) {
-        used.shadowMap = true;
-        pass.toShadow = (shadowMap ? *shadowMap : shadowMap.emplace()).Draw(shot, programs, resources);
-    }
+    const PixelBox whole{{0, 0}, size};
+    used.shadowMap |= shot.effects.hardShadows;
     used.beforeEffects |= isFiltered;
     used.multisampled |= isMultisampled;
+
+    // Effects carry a change beyond its own pixels, so they need the whole camera drawn; but a change to the overlay
+    // alone can start from the picture that is left from last time.
+    const bool isCameraKept = isFiltered && damage != whole && beforeEffects && beforeEffects->Size() == size &&
+                              beforeEffectsDigest == shot.cameraDigest;
+    Pass pass{shot, (isFiltered || shot.effects.hardShadows) && !isCameraKept ? whole : damage};
     const Target& unfiltered = isFiltered ? Sized(beforeEffects, size, 0) : target;
-    PaintCamera(pass, isMultisampled ? Sized(multisampled, size, samples) : unfiltered);
-    if (isMultisampled) {
-        multisampled->ResolveInto(unfiltered);
+    if (!isCameraKept) {
+        if (shot.effects.hardShadows) {
+            pass.toShadow = (shadowMap ? *shadowMap : shadowMap.emplace()).Draw(shot, programs, resources);
+        }
+        PaintCamera(pass, isMultisampled ? Sized(multisampled, size, samples) : unfiltered);
+        if (isMultisampled) {
+            multisampled->ResolveInto(unfiltered);
+        }
     }
     target.BindWithoutDepth();
     if (isFiltered) {
-        PaintEffects(shot, unfiltered);
+        beforeEffectsDigest = shot.cameraDigest;
+        PaintEffects(pass, unfiltered);
     }
     PaintBatches(pass, shot.overlay);
 
@@ -264,7 +272,8 @@ void Painter::PaintBatches(const Pass& pass, std::span<const BatchDraw> draws) {
     }
 }
 
-void Painter::PaintEffects(const Shot& shot, const Target& source) {
+void Painter::PaintEffects(const Pass& pass, const Target& source) {
+    const Shot& shot = pass.shot;
     const Viewpoint& viewpoint = shot.viewpoint;
     const Program& program = programs.Use(ProgramKind::Post, (shot.effects.fxaa ? FXAA : 0u) |
                                                                  (shot.effects.ambientOcclusion ? OCCLUSION : 0u));
@@ -276,6 +285,7 @@ void Painter::PaintEffects(const Shot& shot, const Target& source) {
     Bind(TextureUnit::Main, source.ColorTexture());
     Bind(TextureUnit::Depth, source.DepthTexture());
     DisableAllTests();
+    SetScissor(pass.damage, viewpoint.size);
     glBindVertexArray(noGeometry);
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }

@@ -19,7 +19,7 @@ public:
     explicit Painter(Resources& resources);
 
     /// Draws the part of the shot that lies in `damage`, and leaves the rest of the target alone. A shot with effects
-    /// or multisampling is always drawn whole. Returns the part that it drew.
+    /// or multisampling may be drawn whole. Returns the part that it drew.
     PixelBox Paint(const Shot& shot, const Target& target, PixelBox damage, int samples);
     /// Stretches the target's picture over the window's back buffer, which may keep what it has outside `changed`.
     void CopyToWindow(const Target& target, glm::ivec2 windowPixels, const PixelBox& changed);
@@ -41,7 +41,7 @@ private:
     void PaintMesh(const Pass& pass, const MeshDraw& draw, Part part);
     void PaintOutlines(const Pass& pass);
     void PaintBatches(const Pass& pass, std::span<const BatchDraw> draws);
-    void PaintEffects(const Shot& shot, const Target& source);
+    void PaintEffects(const Pass& pass, const Target& source);
     void UseMaterial(const Pass& pass, const Material& material, const glm::mat4& toWorld, bool withDecal);
 
     Resources& resources;
@@ -55,6 +55,7 @@ private:
     std::optional<ShadowMap> shadowMap;
     std::optional<Target> multisampled;
     std::optional<Target> beforeEffects;
+    std::uint64_t beforeEffectsDigest = 0;
     struct {
         bool shadowMap = false, multisampled = false, beforeEffects = false;
     } used;
