@@ -3,8 +3,10 @@
 #include "contracts/core/Constants.h"
 #include "contracts/core/IAssetProvider.h"
 #include "core/logging/DevLog.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/runtime/Waits.h"
+#include "engine/scene/World.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/UiTweens.h"
 #include "engine/ui/kit/Kit.h"
@@ -22,6 +24,12 @@ using Core::ItemUnlockType;
 namespace Kit = Engine::Kit;
 
 constexpr float ICON_FADE_SECONDS = 0.12f;
+
+/// In the pixels of the drawing resolution, which need not be the window's.
+glm::vec2 DrawnSize(const Engine::RectTransform& rect) {
+    const Engine::Screen& screen = rect.GetWorld().GetScreen();
+    return rect.ScreenRect().size * glm::vec2(screen.DrawingSize()) / glm::vec2(screen.Size());
+}
 
 /// Rasterises vector art on a worker, so that the frame that first shows it in `area` does not have to.
 Engine::Task<> Prepare(Engine::SpriteRef sprite, glm::vec2 area) {
@@ -120,7 +128,7 @@ Engine::Task<> UIShopItemView::LoadIcon(std::string address) {
         const Engine::SpriteRef icon = co_await loading;
         if (icon) {
             loadedAddress = address;
-            auto preparing = Engine::WithCancellation(Prepare(icon, parts.content.ScreenRect().size), token);
+            auto preparing = Engine::WithCancellation(Prepare(icon, DrawnSize(parts.content)), token);
             co_await preparing;
 
             Engine::Image& image =

@@ -54,7 +54,6 @@ public:
         : parts(std::move(parts)), clicked(std::move(clicked)) {}
 
     void SetData(const ShopItemModel& value);
-    bool IsLoading() const { return isLoading; }
 
 private:
     void OnEnable() override;
