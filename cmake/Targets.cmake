@@ -28,6 +28,9 @@ function(tolva_precompiled_header name)
     target_precompile_headers(${name} PRIVATE ${ARGN})
 endfunction()
 
+if(CMAKE_BINARY_DIR MATCHES "/play$")
+    list(REMOVE_ITEM TOLVA_PRECOMPILED_HEADERS <nlohmann/json.hpp>)
+endif()
 tolva_precompiled_header(tolva_precompiled ${TOLVA_PRECOMPILED_HEADERS})
 
 # Sets `variable` to the sources under a folder of the current directory, without its main.cpp.
