@@ -5,6 +5,7 @@
 #include "core/camera/CanvasCameraBinding.h"
 #include "core/camera/LookAt.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "support/EngineTest.h"
 
 namespace Tolva::Tests {
@@ -83,6 +84,18 @@ TEST_F(GameCamera, IsFollowedThroughByALookAtUntilItsTargetGoes) {
         EXPECT_LT(glm::distance(glm::vec2(follower.GetTransform().Position()), expected), 0.05);
         EXPECT_EQ(follower.GetTransform().LocalScale(), glm::vec3(3));
     }
+}
+
+TEST_F(GameCamera, TakesOverABoundCanvasFromAnotherCameraWhenThatStarts) {
+    Engine::SceneObject& sign = Root().CreateChild("sign");
+    Engine::RectTransform::AddTo(sign, {});
+    auto& canvas = sign.Add<Engine::Canvas>(Engine::RenderMode::World);
+    canvas.SetWorldCamera(Root().CreateChild("other").Add<Engine::Camera>());
+
+    sign.Add<Core::CanvasCameraBinding>().Construct(controller);
+    EXPECT_NE(canvas.WorldCamera(), &camera);
+    RunFrames();
+    EXPECT_EQ(canvas.WorldCamera(), &camera);
 }
 
 TEST_F(GameCamera, ForLayingOutAScenePutsItselfOutWheneverItIsSwitchedOn) {

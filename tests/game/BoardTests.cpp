@@ -86,6 +86,22 @@ TEST_F(Board, APressThatTheInterfaceTakesNeverReachesAColumn) {
     EXPECT_TRUE(game->Game().gameView.Columns()[0]->IsSelected());
 }
 
+TEST_F(Board, TheBoostersButtonMakesWayForARingLiftedFromTheExtraColumn) {
+    LaunchAt(STANDARD_LEVEL);
+    const int extra = static_cast<int>(game->Level().Columns().size()) - 1;
+    const auto isOfferedAfter = [this](std::initializer_list<int> columns) {
+        std::ranges::for_each(columns, [this](int column) { game->TapColumn(column); });
+        game->Settle();
+        return std::ranges::count(game->Buttons(), "add") == 1;
+    };
+    game->Tap("add");
+    EXPECT_TRUE(isOfferedAfter({0, extra}));
+    EXPECT_FALSE(isOfferedAfter({extra}));
+    EXPECT_TRUE(isOfferedAfter({extra})) << "put back";
+    EXPECT_TRUE(isOfferedAfter({extra, extra - 1})) << "moved away";
+    EXPECT_TRUE(game->Level().Columns().back()->IsEmpty());
+}
+
 TEST_F(Board, AHalfPlayedLevelIsAsItWasAfterARelaunchAndCanBeWon) {
     LaunchAt(QUESTION_LEVEL);
     const Engine::Json fresh = game->State()["columns"];

@@ -1,11 +1,14 @@
 #include "app/installers/UIInstaller.h"
+#include "engine/assets/AssetFiles.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Svg.h"
 #include "engine/ui/RectTransform.h"
 #include "game/GameTest.h"
 #include "gameplay/BoardText.h"
 #include "gameplay/ShippedPools.h"
 #include "gameplay/board/skins/BoardMeshes.h"
+#include "gameplay/board/skins/SkinLoaders.h"
 #include "gameplay/levels/flow/LevelModelFactory.h"
 
 #include <limits>
@@ -45,18 +48,33 @@ protected:
         return Rect::FromCorners({0, button("undo").Max().y}, {game->Host().screen.Width(), button("menu").Min().y});
     }
 
+    /// The height on the screen at which the scenery ends, with the background slid up as far as it goes.
+    float Horizon() const {
+        const float share =
+            (scenery->horizon - scenery->spareHeight) / (scenery->picture->Size().y - scenery->spareHeight);
+        return static_cast<float>(game->Host().screen.Height()) * (1 - share);
+    }
+
     void ExpectToFit(const Gameplay::ILevelModel& level) const {
         const Rect free = BetweenTheBars();
         std::vector<Rect> placed;
         for (const Gameplay::IColumnModel* model : level.Columns()) {
             const Rect column = ColumnOnScreen(*game->Game().gameView.Columns()[placed.size()], model->MaxItemsCount());
             EXPECT_TRUE(free.Contains(column.Min()) && free.Contains(column.Max())) << "column " << placed.size();
+            const glm::vec3 farEdge = game->Game().gameView.Columns()[placed.size()]->GetTransform().Position() -
+                                      glm::vec3(0, 0, Gameplay::BoardMeshes::StickBase()->LocalBounds().max.z);
+            EXPECT_LT(game->Game().cameraController.MainCamera().WorldToScreenPoint(farEdge).y, Horizon())
+                << "the base of column " << placed.size() << " stands in the scenery";
             for (std::size_t other = 0; other < placed.size(); ++other) {
                 EXPECT_TRUE(column.Intersect(placed[other]).IsEmpty()) << "columns " << other << ", " << placed.size();
             }
             placed.push_back(column);
         }
     }
+
+    const std::shared_ptr<const Gameplay::BackgroundTemplate> scenery =
+        Gameplay::SkinLoaders::LoadBackground(Engine::AssetFiles::BesideProgram(), "skins/background_12.json")
+            ->background;
 };
 
 TEST_F(Framing, EveryShippedLevelFitsBetweenTheBarsAtEveryAspectWithNoColumnHidingAnother) {

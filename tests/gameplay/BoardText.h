@@ -40,11 +40,19 @@ inline std::string TextOf(const Gameplay::ILevelModel& level) {
     return text;
 }
 
+inline const Gameplay::ColumnModelFactory COLUMN_MODELS;
+
 /// With an extra column when it is given a cap.
 inline std::unique_ptr<Gameplay::LevelModel> ModelOf(const Gameplay::LevelData& level, int extraCap = 0) {
-    static const Gameplay::ColumnModelFactory factory;
     return std::make_unique<Gameplay::LevelModel>(level, std::make_unique<Gameplay::LevelHistory>(), extraCap > 0,
-                                                  extraCap, factory);
+                                                  extraCap, COLUMN_MODELS);
+}
+
+/// The level as it stands, resumed by a game that no longer offers the extra column.
+inline std::unique_ptr<Gameplay::LevelModel> ResumedWithoutTheBooster(const Gameplay::ILevelModel& level) {
+    const Gameplay::LevelState state = level.State();
+    return std::make_unique<Gameplay::LevelModel>(state, std::make_unique<Gameplay::LevelHistory>(state.undoHistory),
+                                                  false, level.ExtraMaxItemsCount(), COLUMN_MODELS);
 }
 
 inline void Tap(const Gameplay::ILevelModel& level, std::initializer_list<int> columns) {

@@ -1,10 +1,12 @@
 #include "app/installers/GameInstaller.h"
 
 #include "contracts/gameplay/IExtraColumnService.h"
+#include "gameplay/board/field/GameController.h"
 
 namespace Tolva::App {
 
 GameInstaller::GameInstaller(ProjectInstaller& project, Engine::SceneObject& root) : project(project), root(root) {
+    gameplay.Add<Gameplay::GameController>();
     project.signals.Declare<Gameplay::ExtraColumnTapSignal>();
     subscriptions += boardFraming.Fitted().Subscribe([this](float boardTop) { ground.SetLowestHorizon(boardTop); });
 }

@@ -13,8 +13,7 @@ namespace Tolva::Engine {
 
 /// The states of an Animator, each a clip. The first is where it starts.
 ///
-///     { "states": [{ "name": "Move", "when": {"state": 3}, "speed": "speed_multiplier", "blend": 0.05, "clip": {...}
-///     }] }
+///     { "states": [{ "name": "Move", "when": {"state": 3}, "speed": "pace", "blend": 0.05, "clip": {...} }] }
 struct AnimatorController {
     struct State {
         std::string name;

@@ -145,9 +145,8 @@ void SequenceTimeline::Insert(double time, std::shared_ptr<Timeline> step) {
         throw std::invalid_argument("A sequence cannot hold an endless loop");
     }
     step->Nest();
-    time = std::max(time, 0.0);
     length = std::max(length, time + step->TotalLength());
-    steps.insert(std::ranges::upper_bound(steps, time, {}, &Step::time), {time, std::move(step)});
+    steps.push_back({time, std::move(step)});
 }
 
 void SequenceTimeline::AppendInterval(double seconds) {

@@ -99,7 +99,6 @@ public:
 
     void Append(std::shared_ptr<Timeline> step);
     void Join(std::shared_ptr<Timeline> step) { Insert(lastAppendTime, std::move(step)); }
-    void Insert(double time, std::shared_ptr<Timeline> step);
     void AppendInterval(double seconds);
     /// A step that takes no time and only runs the callback.
     std::shared_ptr<Timeline> MakeCall(Tween::Callback callback) const;
@@ -110,6 +109,7 @@ private:
         std::shared_ptr<Timeline> timeline;
     };
 
+    void Insert(double time, std::shared_ptr<Timeline> step);
     double PassLength() const override { return length; }
     void BeginPasses(bool again) override;
     void Show(double timeInPass) override;

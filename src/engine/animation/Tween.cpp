@@ -128,13 +128,6 @@ Sequence Sequence::Join(const Tween& tween) const {
     return *this;
 }
 
-Sequence Sequence::Insert(float time, const Tween& tween) const {
-    if (const auto sequence = LockSequence(); sequence && tween.IsActive()) {
-        sequence->Insert(time, tween.Lock());
-    }
-    return *this;
-}
-
 Sequence Sequence::AppendInterval(float seconds) const {
     if (const auto sequence = LockSequence()) {
         sequence->AppendInterval(seconds);
@@ -145,13 +138,6 @@ Sequence Sequence::AppendInterval(float seconds) const {
 Sequence Sequence::AppendCallback(Callback callback) const {
     if (const auto sequence = LockSequence()) {
         sequence->Append(sequence->MakeCall(std::move(callback)));
-    }
-    return *this;
-}
-
-Sequence Sequence::InsertCallback(float time, Callback callback) const {
-    if (const auto sequence = LockSequence()) {
-        sequence->Insert(time, sequence->MakeCall(std::move(callback)));
     }
     return *this;
 }

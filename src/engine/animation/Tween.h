@@ -76,10 +76,8 @@ public:
     Sequence Append(const Tween& tween) const;
     /// Starts together with the step appended last.
     Sequence Join(const Tween& tween) const;
-    Sequence Insert(float time, const Tween& tween) const;
     Sequence AppendInterval(float seconds) const;
     Sequence AppendCallback(Callback callback) const;
-    Sequence InsertCallback(float time, Callback callback) const;
 
 private:
     std::shared_ptr<SequenceTimeline> LockSequence() const;

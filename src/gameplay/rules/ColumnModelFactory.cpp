@@ -5,10 +5,23 @@
 #include <stdexcept>
 
 namespace Tolva::Gameplay {
+namespace {
+
+std::unique_ptr<ColumnModelBase> CreateFor(LevelDisplayType levelDisplayType, auto&... arguments) {
+    switch (levelDisplayType) {
+    case LevelDisplayType::Default:
+        return std::make_unique<DefaultColumnModel>(arguments...);
+    case LevelDisplayType::Question:
+        return std::make_unique<QuestionColumnModel>(arguments...);
+    }
+    throw std::out_of_range("levelDisplayType");
+}
+
+} // namespace
 
 std::unique_ptr<ColumnModelBase> ColumnModelFactory::Create(LevelDisplayType levelDisplayType, const Column& column,
                                                             ILevelModel& level, int index) const {
-    return Create(levelDisplayType, column, level, index, column.maxItemsCount, ColumnKind::Default);
+    return CreateFor(levelDisplayType, column, level, index);
 }
 
 std::unique_ptr<ColumnModelBase> ColumnModelFactory::Create(LevelDisplayType levelDisplayType, const Column& column,
@@ -17,13 +30,7 @@ std::unique_ptr<ColumnModelBase> ColumnModelFactory::Create(LevelDisplayType lev
     if (kind == ColumnKind::Extra) {
         return std::make_unique<ExtraColumnModel>(column, level, index, maxItemsCount);
     }
-    switch (levelDisplayType) {
-    case LevelDisplayType::Default:
-        return std::make_unique<DefaultColumnModel>(column, level, index, maxItemsCount, kind);
-    case LevelDisplayType::Question:
-        return std::make_unique<QuestionColumnModel>(column, level, index, maxItemsCount, kind);
-    }
-    throw std::out_of_range("levelDisplayType");
+    return CreateFor(levelDisplayType, column, level, index, maxItemsCount, kind);
 }
 
 } // namespace Tolva::Gameplay

@@ -7,6 +7,8 @@ namespace Tolva::Gameplay {
 /// An ordinary column.
 class DefaultColumnModel final : public ColumnModelBase {
 public:
+    DefaultColumnModel(const Column& column, ILevelModel& level, int index)
+        : DefaultColumnModel(column, level, index, column.maxItemsCount, ColumnKind::Default) {}
     DefaultColumnModel(const Column& column, ILevelModel& level, int index, int maxItemsCount, ColumnKind kind);
 
 private:
@@ -26,6 +28,8 @@ private:
 /// What has been uncovered stays so, even after an undo.
 class QuestionColumnModel final : public ColumnModelBase {
 public:
+    QuestionColumnModel(const Column& column, ILevelModel& level, int index)
+        : QuestionColumnModel(column, level, index, column.maxItemsCount, ColumnKind::Default) {}
     QuestionColumnModel(const Column& column, ILevelModel& level, int index, int maxItemsCount, ColumnKind kind);
 
     /// Counted from the bottom.

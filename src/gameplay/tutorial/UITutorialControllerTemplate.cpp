@@ -22,7 +22,7 @@ SceneObject& AddMessage(Parent overlay, const char* key) {
 }
 
 ColumnPin& AddFinger(Parent overlay, const char* name) {
-    constexpr glm::vec2 FINGERTIP{0.3F, 0.95F};
+    constexpr glm::vec2 FINGERTIP{0.3f, 0.95f};
 
     SceneObject& finger = AddNode(overlay, name, BottomLeft({0, 0}, {0, 0})).Object();
     Image& ripple = AddIcon(finger, "ripple", Sized(210, 210));

@@ -10,6 +10,10 @@ namespace Tolva::Core {
 class LookAt;
 }
 
+namespace Tolva::Engine {
+class CanvasGroup;
+}
+
 namespace Tolva::Gameplay {
 class IExtraColumnService;
 class IExtraColumnTarget;
@@ -20,11 +24,13 @@ namespace Tolva::Screens {
 class UIIconBadgeButton;
 
 /// Keeps its button over the extra column, with the booster's stock on its badge.
+/// While its target is inactive, because a ring hovers there, it fades away and lets taps through.
 class UIExtraColumnButton final : public Engine::Component {
 public:
     struct Parts {
         UIIconBadgeButton& button;
         Core::LookAt& lookAt;
+        Engine::CanvasGroup& canvasGroup;
         Engine::Image& iconImage;
         /// By the number of slots granted; beyond the last the icon stays as it is.
         std::vector<Engine::SpriteRef> iconSprites;
@@ -36,6 +42,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override { subscriptions.Clear(); }
+    void LateUpdate() override;
     void UpdateView() const;
 
     Parts parts;

@@ -49,8 +49,11 @@ UIExtraColumnButton& AddExtraColumnButton(Parent parent) {
     object.SetActive(false);
     auto& lookAt = object.Add<Core::LookAt>(std::vector<Core::LookAt::ViewSettings>{
         {.dimensionsType = Gameplay::DimensionsType::ThreeD, .lookAtOffset = ABOVE_EXTRA_COLUMN}});
-    return object.Add<UIExtraColumnButton>(UIExtraColumnButton::Parts{
-        .button = add.button, .lookAt = lookAt, .iconImage = add.icon, .iconSprites = {Art("plus")}});
+    return object.Add<UIExtraColumnButton>(UIExtraColumnButton::Parts{.button = add.button,
+                                                                      .lookAt = lookAt,
+                                                                      .canvasGroup = object.Add<CanvasGroup>(),
+                                                                      .iconImage = add.icon,
+                                                                      .iconSprites = {Art("plus")}});
 }
 
 UIUndoButton& AddUndoButton(Parent parent, const Placement& place) {

@@ -83,7 +83,7 @@ TEST_F(Tweening, CarriesLeftoverTimeIntoTheNextStep) {
         .AppendCallback(Note("first"))
         .Append(MoveX(60, 1))
         .Join(Tweens::Scale(object.GetTransform(), 3, 2))
-        .InsertCallback(0.012f, Note("second"))
+        .Join(Tweens::DelayedCall(object, 0.002f, Note("second")))
         .OnComplete(Note("done"));
     RunFrames();
     EXPECT_NEAR(X(), 0.4, 1e-3);

@@ -74,6 +74,9 @@ TEST(LayoutFactory, BuildsWhatALevelNamesAndReportsWhenItMustFallBack) {
         EXPECT_EQ(factory.Create(*ModelOf(level))->PositionForColumn(1), second) << layoutId;
         EXPECT_EQ(device.reports, reports) << layoutId;
     }
+
+    const auto resumed = ResumedWithoutTheBooster(*ModelOf(LevelOf("A AAA"), 4));
+    EXPECT_EQ(factory.Create(*resumed)->PositionForColumn(2), glm::vec3(0, -1, 2)) << "its extra column keeps a place";
 }
 
 using BoardVariants = EngineTest;

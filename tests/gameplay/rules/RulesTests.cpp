@@ -141,6 +141,20 @@ TEST(TheExtraColumn, GrowsASlotAtATimeAndIsSolvedOnlyAtFullHeight) {
     EXPECT_TRUE(level->IsCompleted());
 }
 
+TEST(TheExtraColumn, IsResumedWithItsRingsButGrowsNoMoreOnceTheBoosterIsWithdrawn) {
+    const auto played = ModelOf(LevelOf("A A", 2), 2);
+    played->AddItem();
+    Tap(*played, {0, 2});
+
+    const auto level = ResumedWithoutTheBooster(*played);
+    level->AddItem();
+    EXPECT_EQ(TextOf(*level), "- A A");
+    EXPECT_EQ(level->Columns()[2]->Kind(), ColumnKind::Extra);
+    EXPECT_EQ(level->ExtraItemsCount(), 1);
+    Tap(*level, {2, 1});
+    EXPECT_TRUE(level->IsCompleted());
+}
+
 TEST(Undo, LeadsBackToTheStartAfterAnyPlayAndNoRingIsEverLost) {
     const auto rings = [](const ILevelModel& level) {
         std::string text = TextOf(level);

@@ -129,7 +129,8 @@ void QuestionColumnPresenter::Initialize(QuestionColumnView& columnView) {
 
 void QuestionColumnPresenter::Enable() {
     ColumnPresenterBase::Enable();
-    visibilityChanged = hiddenContentService.VisibilityChanged().Subscribe([this](bool) { OnVisibilityChanged(); });
+    visibilityChanged =
+        hiddenContentService.VisibilityChanged().Subscribe([this](bool isHidden) { OnVisibilityChanged(isHidden); });
 }
 
 void QuestionColumnPresenter::Disable() {

@@ -82,6 +82,9 @@ public:
 class ExtraColumnPresenter final : public ColumnPresenterBase {
 public:
     using ColumnPresenterBase::ColumnPresenterBase;
+
+    /// Does nothing: a tap on the column never spends the booster.
+    void NotifyTouchOnExtraModel() {}
 };
 
 /// Also keeps the lower rings hidden for as long as the model and the testers' switch say so.
@@ -98,7 +101,7 @@ public:
 private:
     void UpdateItemsMaterials() override;
     void OnColumnUpdated() override { UpdateItemsMaterials(); }
-    void OnVisibilityChanged() { UpdateItemsMaterials(); }
+    void OnVisibilityChanged(bool /*isHidden*/) { UpdateItemsMaterials(); }
 
     const QuestionColumnModel& questionModel;
     QuestionColumnView* questionView = nullptr;

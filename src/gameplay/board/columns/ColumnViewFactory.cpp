@@ -2,67 +2,70 @@
 
 #include "contracts/gameplay/GameplaySettings.h"
 #include "contracts/gameplay/IExtraColumnTarget.h"
-#include "engine/assets/AssetFiles.h"
-#include "engine/runtime/Json.h"
-#include "engine/scene/SceneObject.h"
 #include "gameplay/rules/ColumnModels.h"
 
 #include <stdexcept>
 
 namespace Tolva::Gameplay {
-namespace {
 
-ColumnViewTemplate LoadTemplate(const Engine::AssetFiles& files, const std::string& name,
-                                const ColumnViewFactory::Services& services) {
-    return {files, files.ReadJson(name), services.columnSettings, services.board.onDemandRendering};
+std::unique_ptr<DefaultColumnPresenter> DefaultColumnView::Factory::CreatePresenter(DefaultColumnModel& model) const {
+    return std::make_unique<DefaultColumnPresenter>(model, Services().analytics, Services().board);
 }
 
-} // namespace
-
-ColumnViewFactory::ColumnViewFactory(const Engine::AssetFiles& files, const GameplaySettings& variant,
-                                     Engine::SceneObject& root, const Services& services)
-    : root(root), services(services), columnView(LoadTemplate(files, variant.columnView, services)),
-      questionView(LoadTemplate(files, variant.questionView, services)),
-      extraColumnView(LoadTemplate(files, variant.extraColumnView, services)) {}
-
-template <class View, class Presenter, class ItemFactory>
-View& ColumnViewFactory::Launch(View& view, std::unique_ptr<Presenter> presenter, const ItemFactory& itemFactory) {
-    presenter->Initialize(view);
-    view.Construct(std::move(presenter), services.transfers, services.columnSettings, services.stickSettings);
-    view.Construct(itemFactory);
-    view.Object().SetActive(true);
+DefaultColumnView& DefaultColumnView::Factory::CreateView(const ColumnViewTemplate& from,
+                                                          Engine::SceneObject& parent) const {
+    DefaultColumnView& view = from.BuildDefault(parent);
+    view.Construct(Services().itemFactory);
     return view;
 }
+
+std::unique_ptr<QuestionColumnPresenter>
+QuestionColumnView::Factory::CreatePresenter(QuestionColumnModel& model) const {
+    return std::make_unique<QuestionColumnPresenter>(model, Services().analytics, Services().board,
+                                                     Services().hiddenContent);
+}
+
+QuestionColumnView& QuestionColumnView::Factory::CreateView(const ColumnViewTemplate& from,
+                                                            Engine::SceneObject& parent) const {
+    QuestionColumnView& view = from.BuildQuestion(parent);
+    view.Construct(Services().questionItemFactory);
+    return view;
+}
+
+std::unique_ptr<ExtraColumnPresenter> ExtraColumnView::Factory::CreatePresenter(ExtraColumnModel& model) const {
+    return std::make_unique<ExtraColumnPresenter>(model, Services().analytics, Services().board);
+}
+
+ExtraColumnView& ExtraColumnView::Factory::CreateView(const ColumnViewTemplate& from,
+                                                      Engine::SceneObject& parent) const {
+    ExtraColumnView& view = from.BuildExtra(parent);
+    view.Construct(Services().itemFactory);
+    return view;
+}
+
+ExtraColumnView& ExtraColumnView::Factory::Create(ExtraColumnModel& model) const {
+    ExtraColumnView& view = ColumnViewPlaceholderFactory::Create(model);
+    Services().extraColumnTarget.SetColumnTarget(view.ButtonPlace());
+    return view;
+}
+
+ColumnViewFactory::ColumnViewFactory(const Engine::AssetFiles& files, const GameplaySettings& variant,
+                                     Engine::SceneObject& root, const ColumnServices& services)
+    : columnFactory(files, variant.columnView, root, services),
+      questionColumnFactory(files, variant.questionView, root, services),
+      fakeColumnFactory(files, variant.extraColumnView, root, services) {}
 
 ColumnViewBase& ColumnViewFactory::Create(LevelDisplayType displayType, IColumnModel& model) {
     if (model.Kind() == ColumnKind::Extra) {
-        return CreateExtra(model);
+        return fakeColumnFactory.Create(dynamic_cast<ExtraColumnModel&>(model));
     }
     if (model.Kind() == ColumnKind::Default && displayType == LevelDisplayType::Default) {
-        return CreateDefault(model);
+        return columnFactory.Create(dynamic_cast<DefaultColumnModel&>(model));
     }
     if (model.Kind() == ColumnKind::Default && displayType == LevelDisplayType::Question) {
-        return CreateQuestion(dynamic_cast<QuestionColumnModel&>(model));
+        return questionColumnFactory.Create(dynamic_cast<QuestionColumnModel&>(model));
     }
     throw std::out_of_range("There is no view for this kind of column");
-}
-
-ColumnViewBase& ColumnViewFactory::CreateDefault(IColumnModel& model) {
-    auto presenter = std::make_unique<DefaultColumnPresenter>(model, services.analytics, services.board);
-    return Launch(columnView.BuildDefault(root), std::move(presenter), services.itemFactory);
-}
-
-ColumnViewBase& ColumnViewFactory::CreateQuestion(QuestionColumnModel& model) {
-    auto presenter =
-        std::make_unique<QuestionColumnPresenter>(model, services.analytics, services.board, services.hiddenContent);
-    return Launch(questionView.BuildQuestion(root), std::move(presenter), services.questionItemFactory);
-}
-
-ColumnViewBase& ColumnViewFactory::CreateExtra(IColumnModel& model) {
-    auto presenter = std::make_unique<ExtraColumnPresenter>(model, services.analytics, services.board);
-    ExtraColumnView& view = Launch(extraColumnView.BuildExtra(root), std::move(presenter), services.itemFactory);
-    services.extraColumnTarget.SetColumnTarget(view.ButtonPlace());
-    return view;
 }
 
 } // namespace Tolva::Gameplay

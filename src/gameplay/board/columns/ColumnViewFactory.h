@@ -1,12 +1,46 @@
 #pragma once
 
 #include "contracts/gameplay/LevelData.h"
-#include "gameplay/board/columns/ColumnViewTemplate.h"
+#include "gameplay/board/columns/ColumnViewPlaceholderFactory.h"
 
 namespace Tolva::Gameplay {
 
+class DefaultColumnModel;
+class ExtraColumnModel;
 struct GameplaySettings;
-class IExtraColumnTarget;
+
+class DefaultColumnView::Factory final
+    : public ColumnViewPlaceholderFactory<DefaultColumnPresenter, DefaultColumnView, DefaultColumnModel> {
+public:
+    using ColumnViewPlaceholderFactory::ColumnViewPlaceholderFactory;
+
+private:
+    std::unique_ptr<DefaultColumnPresenter> CreatePresenter(DefaultColumnModel& model) const override;
+    DefaultColumnView& CreateView(const ColumnViewTemplate& from, Engine::SceneObject& parent) const override;
+};
+
+class QuestionColumnView::Factory final
+    : public ColumnViewPlaceholderFactory<QuestionColumnPresenter, QuestionColumnView, QuestionColumnModel> {
+public:
+    using ColumnViewPlaceholderFactory::ColumnViewPlaceholderFactory;
+
+private:
+    std::unique_ptr<QuestionColumnPresenter> CreatePresenter(QuestionColumnModel& model) const override;
+    QuestionColumnView& CreateView(const ColumnViewTemplate& from, Engine::SceneObject& parent) const override;
+};
+
+class ExtraColumnView::Factory final
+    : public ColumnViewPlaceholderFactory<ExtraColumnPresenter, ExtraColumnView, ExtraColumnModel> {
+public:
+    using ColumnViewPlaceholderFactory::ColumnViewPlaceholderFactory;
+
+    /// Also makes the new column the one that the booster's button follows.
+    ExtraColumnView& Create(ExtraColumnModel& model) const override;
+
+private:
+    std::unique_ptr<ExtraColumnPresenter> CreatePresenter(ExtraColumnModel& model) const override;
+    ExtraColumnView& CreateView(const ColumnViewTemplate& from, Engine::SceneObject& parent) const override;
+};
 
 class IColumnViewFactory {
 public:
@@ -18,37 +52,16 @@ public:
 
 class ColumnViewFactory final : public IColumnViewFactory {
 public:
-    /// What the columns, their presenters and their rings are given.
-    struct Services {
-        BoardServices board;
-        Analytics::IGameAnalytics& analytics;
-        const IHiddenContentService& hiddenContent;
-        IItemTransferService& transfers;
-        IExtraColumnTarget& extraColumnTarget;
-        const ColumnSettings& columnSettings;
-        const StickSettingsProvider& stickSettings;
-        const DefaultItemViewFactory& itemFactory;
-        const QuestionItemViewFactory& questionItemFactory;
-    };
-
     /// New columns are made under `root`.
     ColumnViewFactory(const Engine::AssetFiles& files, const GameplaySettings& variant, Engine::SceneObject& root,
-                      const Services& services);
+                      const ColumnServices& services);
 
     ColumnViewBase& Create(LevelDisplayType displayType, IColumnModel& model) override;
 
 private:
-    ColumnViewBase& CreateDefault(IColumnModel& model);
-    ColumnViewBase& CreateQuestion(QuestionColumnModel& model);
-    ColumnViewBase& CreateExtra(IColumnModel& model);
-    template <class View, class Presenter, class ItemFactory>
-    View& Launch(View& view, std::unique_ptr<Presenter> presenter, const ItemFactory& itemFactory);
-
-    Engine::SceneObject& root;
-    Services services;
-    ColumnViewTemplate columnView;
-    ColumnViewTemplate questionView;
-    ColumnViewTemplate extraColumnView;
+    DefaultColumnView::Factory columnFactory;
+    QuestionColumnView::Factory questionColumnFactory;
+    ExtraColumnView::Factory fakeColumnFactory;
 };
 
 } // namespace Tolva::Gameplay

@@ -13,7 +13,11 @@
 
 namespace Tolva::Gameplay {
 
-ColumnViewTemplate::ColumnViewTemplate(const Engine::AssetFiles& files, const Engine::Json& description,
+ColumnViewTemplate::ColumnViewTemplate(const Engine::AssetFiles& files, std::string_view name,
+                                       const ColumnSettings& settings, Device::IOnDemandRendering& onDemandRendering)
+    : ColumnViewTemplate(files.ReadJson(name), files, settings, onDemandRendering) {}
+
+ColumnViewTemplate::ColumnViewTemplate(const Engine::Json& description, const Engine::AssetFiles& files,
                                        const ColumnSettings& settings, Device::IOnDemandRendering& onDemandRendering)
     : settings(settings), onDemandRendering(onDemandRendering), stick(files, description.at("stick")),
       colliderSize(description.at("colliderSize").get<glm::vec3>()),

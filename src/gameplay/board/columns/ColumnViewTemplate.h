@@ -4,7 +4,7 @@
 #include "gameplay/board/sticks/StickViewTemplate.h"
 
 #include <memory>
-#include <string>
+#include <string_view>
 
 namespace Tolva::Engine {
 class Sprite;
@@ -16,7 +16,7 @@ namespace Tolva::Gameplay {
 /// columns' objects. Each Build makes one under an inactive root, to be activated after its Construct.
 class ColumnViewTemplate {
 public:
-    ColumnViewTemplate(const Engine::AssetFiles& files, const Engine::Json& description, const ColumnSettings& settings,
+    ColumnViewTemplate(const Engine::AssetFiles& files, std::string_view name, const ColumnSettings& settings,
                        Device::IOnDemandRendering& onDemandRendering);
 
     DefaultColumnView& BuildDefault(Engine::SceneObject& parent) const;
@@ -24,6 +24,9 @@ public:
     ExtraColumnView& BuildExtra(Engine::SceneObject& parent) const;
 
 private:
+    ColumnViewTemplate(const Engine::Json& description, const Engine::AssetFiles& files, const ColumnSettings& settings,
+                       Device::IOnDemandRendering& onDemandRendering);
+
     ColumnViewBase::Parts BuildParts(Engine::SceneObject& root) const;
 
     const ColumnSettings& settings;

@@ -38,6 +38,21 @@ void ExtraColumnView::UpdateStick(int availableCount, int capacity) {
     }
 }
 
+void ExtraColumnView::AnimateSelection() {
+    DefaultColumnView::AnimateSelection();
+    extra.buttonPlace.SetActive(false);
+}
+
+void ExtraColumnView::AnimateDeselection() {
+    DefaultColumnView::AnimateDeselection();
+    extra.buttonPlace.SetActive(true);
+}
+
+void ExtraColumnView::RemoveLastItem() {
+    DefaultColumnView::RemoveLastItem();
+    extra.buttonPlace.SetActive(true);
+}
+
 void ExtraColumnView::ShowStickFor(int availableCount) {
     extra.inactiveStick.SetActive(availableCount <= 0);
     extra.activeStick.SetActive(availableCount > 0);

@@ -10,6 +10,8 @@ class QuestionItemViewFactory;
 /// A column whose rings always show their colours.
 class DefaultColumnView : public ColumnViewBase {
 public:
+    class Factory;
+
     explicit DefaultColumnView(const Parts& parts) : ColumnViewBase(parts) {}
 
     using ColumnViewBase::Construct;
@@ -24,6 +26,8 @@ private:
 /// A column whose lower rings can be hidden.
 class QuestionColumnView final : public ColumnViewBase {
 public:
+    class Factory;
+
     explicit QuestionColumnView(const Parts& parts) : ColumnViewBase(parts) {}
 
     using ColumnViewBase::Construct;
@@ -41,6 +45,8 @@ private:
 /// The booster's column: a faint place on the ground until it is granted its first slot, then a growing stick.
 class ExtraColumnView final : public DefaultColumnView {
 public:
+    class Factory;
+
     struct ExtraParts {
         Engine::SceneObject& inactiveStick;
         Engine::SceneObject& activeStick;
@@ -53,8 +59,12 @@ public:
 
     void Setup(const ItemModels& items, int availableCount, int capacity) override;
     void UpdateStick(int availableCount, int capacity) override;
+    void AnimateSelection() override;
+    void AnimateDeselection() override;
+    void RemoveLastItem() override;
 
     /// Where the booster's button belongs: over the stick, however tall that can grow.
+    /// It is inactive while a lifted ring hovers there.
     Engine::SceneObject& ButtonPlace() const { return extra.buttonPlace; }
 
 private:

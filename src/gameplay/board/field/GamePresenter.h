@@ -9,6 +9,9 @@ class GameFieldLayoutFactory;
 class IGameView;
 class ILevelsController;
 
+/// The field's own state. It has none: all that it shows belongs to the level in play.
+struct GameModel {};
+
 /// What the field's view tells its presenter.
 class IGamePresenter {
 public:
@@ -38,6 +41,7 @@ private:
     void OnLevelLoaded();
     void OnLevelCompleted();
 
+    GameModel model;
     IGameView& view;
     ILevelsController& levelsController;
     const GameFieldLayoutFactory& gameFieldLayoutFactory;

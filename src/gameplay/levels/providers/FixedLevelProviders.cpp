@@ -13,7 +13,9 @@ namespace Tolva::Gameplay {
 
 LevelProviderBase::LevelProviderBase(const LevelTextAssetProvider& textAssetProvider, LevelProviderType providerType,
                                      std::string levelIdPrefix)
-    : textAssetProvider(textAssetProvider), providerType(providerType), levelIdPrefix(std::move(levelIdPrefix)) {}
+    : textAssetProvider(textAssetProvider), providerType(providerType), levelIdPrefix(std::move(levelIdPrefix)) {
+    UpdateLevelAsset();
+}
 
 const LevelAsset& LevelProviderBase::LevelAsset() {
     UpdateLevelAsset();
