@@ -62,7 +62,9 @@ void CheckHud(const Driver& driver) {
 
     Require(offers("restart") && offers("undo"), "the HUD takes no taps");
     Require(offers("back") == isSpecial && offers("menu") != isSpecial, "the HUD is that of the other progression");
-    Require(offers("add") == (driver.Level().ExtraItemsAvailable() > 0), "the add button does not follow the level");
+    const bool ringIsInTheWay = driver.LiftedColumn() == driver.Level().Columns().back()->Index();
+    Require(offers("add") == (driver.Level().ExtraItemsAvailable() > 0 && !ringIsInTheWay),
+            "the add button does not follow the level");
     Require(isSpecial || ShowsNumber(ui.hud.levelText.Object(), levels.LevelIndex().position),
             "the caption is that of another level");
     Require(ShowsNumber(ui.hud.undoButton.Object(), ui.undoService.UndoLeft()), "the undo button shows another stock");
