@@ -28,7 +28,7 @@ protected:
 
 TEST_F(SceneStack, PopsInReverseOrderOfPushing) {
     static_cast<void>(scenes.PushSceneAsync(SceneIdentifiers::Gameplay));
-    Await(scenes.PushSceneAsync(SceneIdentifiers::Ui));
+    Await(SceneLoaderExtensions::PushSceneAsync(scenes, SceneIdentifiers::Ui));
     Await(scenes.PopSceneAsync());
     Await(scenes.PopSceneAsync());
     EXPECT_THAT(steps, ElementsAre("+gameplay", "+ui", "free", "-ui", "free", "-gameplay"));

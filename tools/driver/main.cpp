@@ -1,8 +1,10 @@
 #include "driver/Driver.h"
 #include "engine/runtime/Json.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
 
 namespace {
@@ -20,24 +22,31 @@ void PrintLog(Tools::Driver& driver) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // As in the game, a file size limit makes a write fail and ends nothing.
+    std::signal(SIGXFSZ, SIG_IGN);
+
+    std::optional<Tools::Driver> driver;
     std::string line;
     try {
         const auto options = App::LaunchOptions::Parse(App::LaunchOptions::Program::Driver, argc, argv);
         if (!options) {
             return EXIT_SUCCESS;
         }
-        Tools::Driver driver(*options, App::Settings::Load(options->settingsFile));
+        driver.emplace(*options, App::Settings::Load(options->settingsFile));
         while (std::getline(std::cin, line)) {
             if (line.find_first_not_of(" \t\r") != std::string::npos) {
-                std::cout << Engine::ToText(driver.Execute(line)) << std::endl;
-                PrintLog(driver);
+                std::cout << Engine::ToText(driver->Execute(line)) << std::endl;
+                PrintLog(*driver);
             }
         }
         line.clear();
-        driver.Quit();
-        PrintLog(driver);
+        driver->Quit();
+        PrintLog(*driver);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
+        if (driver) {
+            PrintLog(*driver);
+        }
         std::cerr << "tolva-drive: " << (line.empty() ? "" : line + ": ") << error.what() << '\n';
         return EXIT_FAILURE;
     }

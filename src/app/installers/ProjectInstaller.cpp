@@ -115,7 +115,8 @@ void ProjectInstaller::BindStates() {
     });
     gameStatesFactory.Bind<LoadGameState>(
         [this] { return std::make_unique<LoadGameState>(gameStateMachine, host.scenes); });
-    gameStatesFactory.Bind<GameLoopState>([] { return std::make_unique<GameLoopState>(); });
+    gameStatesFactory.Bind<GameLoopState>(
+        [this] { return std::make_unique<GameLoopState>(gameStateMachine, adsController, renderingSettings); });
 }
 
 } // namespace Tolva::App

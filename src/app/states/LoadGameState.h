@@ -2,6 +2,14 @@
 
 #include "app/states/States.h"
 
+namespace Tolva::Ads {
+class IAdsController;
+}
+
+namespace Tolva::Device {
+class IRenderingSettings;
+}
+
 namespace Tolva::Engine {
 class SceneManager;
 }
@@ -27,8 +35,17 @@ private:
 /// Where the machine stays while the game is played: from here on, the scenes drive everything.
 class GameLoopState final : public IState {
 public:
+    GameLoopState(GameStateMachine& gameStateMachine, Ads::IAdsController& adsController,
+                  Device::IRenderingSettings& renderingSettings)
+        : gameStateMachine(gameStateMachine), adsController(adsController), renderingSettings(renderingSettings) {}
+
     void Enter() override {}
     void Exit() override {}
+
+private:
+    [[maybe_unused]] GameStateMachine& gameStateMachine;
+    [[maybe_unused]] Ads::IAdsController& adsController;
+    [[maybe_unused]] Device::IRenderingSettings& renderingSettings;
 };
 
 } // namespace Tolva::App

@@ -2,10 +2,9 @@
 
 #include "contracts/core/Constants.h"
 #include "contracts/core/PreferenceKeys.h"
+#include "engine/runtime/Saturating.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <limits>
 
 namespace Tolva::Core {
 
@@ -40,8 +39,7 @@ LevelsCompletedStatsMigration::LevelsCompletedStatsMigration(IPrefsPersistence& 
 void LevelsCompletedStatsMigration::Migration() {
     LevelCounts counts = preferences.TotalCompletedLevelsCount();
     int& count = counts[Gameplay::GameType::Default];
-    const std::int64_t sum = std::int64_t{count} + preferences.TotalLevelIndex();
-    count = static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max()));
+    count = std::max(Engine::SaturatingAdd(count, preferences.TotalLevelIndex()), 0);
     preferences.SetTotalCompletedLevelsCount(counts);
 }
 

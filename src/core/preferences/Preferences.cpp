@@ -4,12 +4,12 @@
 #include "contracts/core/PreferenceKeys.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Json.h"
+#include "engine/runtime/Saturating.h"
 
 #include <fmt/format.h>
 
 #include <chrono>
 #include <cstdio>
-#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -56,11 +56,8 @@ Preferences::Preferences(IPrefsPersistence& persistence, const Engine::Clock& cl
 }
 
 void Preferences::CountLaunch() {
-    if (!persistence.HasKey(GAME_SESSION_COUNT_KEY) && !IsUpdateFromOldVersion()) {
-        persistence.Save(GAME_SESSION_COUNT_KEY, 0);
-    } else if (const int count = GameSessionCount(); count < std::numeric_limits<int>::max()) {
-        persistence.Save(GAME_SESSION_COUNT_KEY, count + 1);
-    }
+    const bool hasRunBefore = persistence.HasKey(GAME_SESSION_COUNT_KEY) || IsUpdateFromOldVersion();
+    persistence.Save(GAME_SESSION_COUNT_KEY, hasRunBefore ? Engine::SaturatingAdd(GameSessionCount(), 1) : 0);
 }
 
 std::string Preferences::CleanInstallAppVersion() const {

@@ -24,6 +24,10 @@ Engine::Task<> LoadSceneAsync(Engine::SceneManager& loader, const SceneIdentifie
     return loader.LoadSceneAsync(identifier.Value(), mode);
 }
 
+Engine::Task<> PushSceneAsync(TolvaSceneManager& scenes, const SceneIdentifier& identifier) {
+    return scenes.PushSceneAsync(identifier);
+}
+
 Engine::Task<> ReloadSceneAsync(TolvaSceneManager& scenes, const SceneIdentifier& identifier,
                                 Engine::LoadSceneMode mode) {
     return scenes.BatchAsync([&scenes, identifier, mode] { return Reload(scenes, identifier, mode); });

@@ -16,6 +16,9 @@ void LoadScene(Engine::SceneManager& loader, const SceneIdentifier& identifier,
 Engine::Task<> LoadSceneAsync(Engine::SceneManager& loader, const SceneIdentifier& identifier,
                               Engine::LoadSceneMode mode = Engine::LoadSceneMode::Single);
 
+/// Loads a scene over the others, and puts it on the manager's stack.
+Engine::Task<> PushSceneAsync(TolvaSceneManager& scenes, const SceneIdentifier& identifier);
+
 /// Unloads a scene and loads it again. Unused assets are freed once, at the end.
 Engine::Task<> ReloadSceneAsync(TolvaSceneManager& scenes, const SceneIdentifier& identifier,
                                 Engine::LoadSceneMode mode);

@@ -35,6 +35,7 @@ void UIShineAnimation::SetLocation(float value) {
     parts.targetImage.GetMaterial()->SetFloat("_ShineLocation", location);
 }
 
+// For a material that places its band on the canvas. The built-in one fits it to the image, and so follows a tween.
 void UIShineAnimation::UpdatePosition() const {
     if (!parts.isEnabled) {
         return;
