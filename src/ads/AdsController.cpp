@@ -30,6 +30,10 @@ void AdsController::SetIsAdsEnabled(bool value) {
     }
 }
 
+bool AdsController::IsSwitchedOff(DisableAdTypes format) const {
+    return !isAdsEnabled && (static_cast<int>(disableAdTypes) & static_cast<int>(format)) != 0;
+}
+
 void AdsController::OpenDebugMenu() {
     AdsDebug::Log("open debug menu");
     adsProvider->OpenDebugMenu();
@@ -91,7 +95,7 @@ void AdsController::UpdateBannerVisibility() {
 }
 
 void AdsController::ShowBanner(std::string_view placement) {
-    if (IsSwitchedOff(&DisableAdTypes::banner)) {
+    if (IsSwitchedOff(DisableAdTypes::Banner)) {
         return;
     }
     bannerPlacement = std::string(placement);
@@ -113,20 +117,20 @@ bool AdsController::IsInterstitialReady() const {
 }
 
 void AdsController::ShowInterstitial(std::string_view placement, Ad placementType, AdCallback callback) {
-    if (IsSwitchedOff(&DisableAdTypes::interstitial)) {
+    if (IsSwitchedOff(DisableAdTypes::Interstitial)) {
         Report(callback, AdCallbackResult::Completed);
         return;
     }
     interstitialWillShow.Raise(placement);
     if (monetizationAreaHandling.IsInArea()) {
-        AdsDebug::Log(fmt::format("can't show intersitial while in monetization area, placement={}", placement));
         OnInterstitialShown(placement, placementType, AdCallbackResult::Busy, callback);
+        AdsDebug::Log(fmt::format("can't show intersitial while in monetization area, placement={}", placement));
         return;
     }
     sessionValues.InterstitialTriggered(placement);
     if (placementType == Ad::Interstitial && !adsInterConditions.IsMet()) {
-        AdsDebug::Log(fmt::format("skip interstitial show, conditions are not met, placement={}", placement));
         OnInterstitialShown(placement, placementType, AdCallbackResult::Skipped, callback);
+        AdsDebug::Log(fmt::format("skip interstitial show, conditions are not met, placement={}", placement));
         return;
     }
     AdsDebug::Log(fmt::format("show interstitial, placement={}", placement));
@@ -163,7 +167,7 @@ bool AdsController::IsRewardedAdReady() const {
 
 void AdsController::LoadAndShowRewardedAd(std::string_view placement, float timeout, AdCallback callback,
                                           bool showInterIfRewardedFailed) {
-    if (IsSwitchedOff(&DisableAdTypes::rewarded)) {
+    if (IsSwitchedOff(DisableAdTypes::Rewarded)) {
         Report(callback, AdCallbackResult::Completed);
     } else if (isRewardProcessing) {
         OnRewardedDidFail(placement, AdCallbackResult::Busy, callback);
@@ -185,15 +189,15 @@ Engine::Task<> AdsController::ProcessRewarded(RewardedRequest request) {
 }
 
 Engine::Task<AdCallbackResult> AdsController::LoadRewardedAd(float timeout) {
-    if (IsSwitchedOff(&DisableAdTypes::rewarded) || adsProvider->IsRewardedAdReady()) {
+    if (IsSwitchedOff(DisableAdTypes::Rewarded) || adsProvider->IsRewardedAdReady()) {
         co_return AdCallbackResult::Completed;
     }
-    if (timeout == 0) {
+    if (timeout == 0.0f) {
         co_return AdCallbackResult::NotReady;
     }
     AdsDebug::Log("load rewarded");
     auto load = LoadRewardedAdAsync();
-    if (timeout > 0) {
+    if (timeout > 0.0f) {
         load = Engine::WithTimeLimit(std::move(load), timeout);
     }
     try {
@@ -224,14 +228,14 @@ void AdsController::OnRewardedLoadEnded(const RewardedRequest& request, const Ad
 }
 
 void AdsController::ShowRewardedAd(const std::string& placement, const AdCallback& callback) {
-    if (IsSwitchedOff(&DisableAdTypes::rewarded)) {
+    if (IsSwitchedOff(DisableAdTypes::Rewarded)) {
         Report(callback, AdCallbackResult::Completed);
         return;
     }
     rewardedWillShow.Raise(placement);
     if (monetizationAreaHandling.IsInArea()) {
-        AdsDebug::Log("can't show rewarded while in monetization area, placement=" + placement);
         OnRewardedDidFail(placement, AdCallbackResult::Busy, callback);
+        AdsDebug::Log("can't show rewarded while in monetization area, placement=" + placement);
         return;
     }
     AdsDebug::Log("show rewarded, placement=" + placement);

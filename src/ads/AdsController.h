@@ -17,12 +17,12 @@ namespace Tolva::Ads {
 /// Decides whether a request gets an ad, and sees it through the provider. It knows nothing of the game.
 class AdsController : public IAdsController {
 public:
-    /// The formats that are off while ads are not enabled.
-    struct DisableAdTypes {
-        bool banner = false;
-        bool interstitial = false;
-        bool rewarded = false;
-    };
+    /// Flags: the formats that are off while ads are not enabled.
+    enum class DisableAdTypes { None = 0, Banner = 1, Interstitial = 2, Rewarded = 4 };
+
+    friend constexpr DisableAdTypes operator|(DisableAdTypes left, DisableAdTypes right) {
+        return static_cast<DisableAdTypes>(static_cast<int>(left) | static_cast<int>(right));
+    }
 
     struct Parts {
         const IAdsProviderFactory& providerFactory;
@@ -30,7 +30,7 @@ public:
         IAdsSessionValues& sessionValues;
         const IAdsPreloaderFactory* preloaderFactory = nullptr; ///< Without one, loads start at once.
         bool isAutoLoadAd = true; ///< Whether a successful start-up itself starts the loads.
-        DisableAdTypes disableAdTypes;
+        DisableAdTypes disableAdTypes = DisableAdTypes::None;
     };
 
     explicit AdsController(const Parts& parts);
@@ -90,7 +90,7 @@ private:
         bool showInterIfRewardedFailed;
     };
 
-    bool IsSwitchedOff(bool DisableAdTypes::*format) const { return !isAdsEnabled && disableAdTypes.*format; }
+    bool IsSwitchedOff(DisableAdTypes format) const;
     void CreateBanner();
     void UpdateBannerVisibility();
 

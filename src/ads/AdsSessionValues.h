@@ -34,7 +34,7 @@ private:
     const Engine::Clock& clock;
     double lastTimeInterstitialWasShown = NEVER;
     double lastTimeRewardedWasShown = NEVER;
-    double appStartTime = 0;
+    double appStartTime = 0.0;
     int session = 0;
     int triggerCount = 0;
     std::optional<std::string> triggeredAdPlacement;

@@ -9,6 +9,15 @@ namespace Tolva::Ads {
 
 namespace {
 
+AdsController::DisableAdTypes ReadDisabled(const Engine::Json& json) {
+    using Formats = AdsController::DisableAdTypes;
+    const auto flag = [&](const char* key, Formats format) {
+        return json.at(key).get<bool>() ? format : Formats::None;
+    };
+    return flag("banner", Formats::Banner) | flag("interstitial", Formats::Interstitial) |
+           flag("rewarded", Formats::Rewarded);
+}
+
 ApplovinStaticAdsSettings ReadMediation(const Engine::Json& json, std::string sdkKey) {
     ApplovinStaticAdsSettings settings;
     settings.sdkKey = std::move(sdkKey);
@@ -45,11 +54,10 @@ AmazonAdsSettings ReadBidding(const Engine::Json& json) {
 
 AdsSettings AdsSettings::Load(const Engine::AssetFiles& assets, std::string sdkKey) {
     const Engine::Json json = assets.ReadJson("config/ads.json");
-    const Engine::Json& disabled = json.at("disableAdTypes");
     const Engine::Json& background = json.at("returnFromBackground");
     return {
         .isAutoLoadAd = json.at("isAutoLoadAd"),
-        .disableAdTypes = {disabled.at("banner"), disabled.at("interstitial"), disabled.at("rewarded")},
+        .disableAdTypes = ReadDisabled(json.at("disableAdTypes")),
         .mediation = ReadMediation(json.at("mediationUnits"), std::move(sdkKey)),
         .bidding = ReadBidding(json.at("biddingSlots")),
         .returnFromBackground = {background.at("placement"), background.at("delaySecondsToShow")},

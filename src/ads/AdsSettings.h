@@ -18,7 +18,7 @@ namespace Tolva::Ads {
 /// config/ads.json.
 struct AdsSettings {
     bool isAutoLoadAd = true;
-    AdsController::DisableAdTypes disableAdTypes;
+    AdsController::DisableAdTypes disableAdTypes = AdsController::DisableAdTypes::None;
     ApplovinStaticAdsSettings mediation;
     AmazonAdsSettings bidding;
     InterstitialReturnFromBackgroundWithDelay::Settings returnFromBackground;

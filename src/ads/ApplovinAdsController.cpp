@@ -21,11 +21,10 @@ ApplovinAdsController::ApplovinAdsController(const Parts& parts, Analytics::IAna
         InterstitialDidShow().Subscribe([this](std::string_view placement) { OnInterstitialDidShow(placement); });
     subscriptions +=
         InterstitialDidFail().Subscribe([this](std::string_view placement, const AdCallbackResult& result) {
-            TrackAdNotShown(placement, result, Ad::Interstitial);
+            OnInterstitialDidFail(placement, result);
         });
-    subscriptions += RewardedDidFail().Subscribe([this](std::string_view placement, const AdCallbackResult& result) {
-        TrackAdNotShown(placement, result, Ad::Rewarded);
-    });
+    subscriptions += RewardedDidFail().Subscribe(
+        [this](std::string_view placement, const AdCallbackResult& result) { OnRewardedDidFail(placement, result); });
 }
 
 void ApplovinAdsController::Initialize(std::function<void(bool)> callback) {
@@ -41,6 +40,14 @@ void ApplovinAdsController::OnInterstitialDidShow(std::string_view placement) {
     appValues.SetIsLevelRestarted(placement == AdPlacements::RESTART_LEVEL_PLACEMENT);
 }
 
+void ApplovinAdsController::OnInterstitialDidFail(std::string_view placement, const AdCallbackResult& result) {
+    TrackAdNotShown(placement, result, Ad::Interstitial);
+}
+
+void ApplovinAdsController::OnRewardedDidFail(std::string_view placement, const AdCallbackResult& result) {
+    TrackAdNotShown(placement, result, Ad::Rewarded);
+}
+
 void ApplovinAdsController::TrackAdNotShown(std::string_view placement, const AdCallbackResult& result, Ad format) {
     if (result.success || result.IsDismissed()) {
         return;
@@ -49,7 +56,7 @@ void ApplovinAdsController::TrackAdNotShown(std::string_view placement, const Ad
                                .reason = std::string(AdFailureReasonExtensions::AnalyticsReason(result.failure.reason)),
                                .errorCode = result.failure.errorCode,
                                .adFormat = std::string(AdExtensions::AnalyticsString(format)),
-                               .network = result.failure.network.value_or("")});
+                               .network = result.failure.network});
 }
 
 void ApplovinAdsController::OnRevenuePaid(const RevenuePaidInfo& info) {
@@ -63,7 +70,7 @@ void ApplovinAdsController::OnRevenuePaid(const RevenuePaidInfo& info) {
         std::ranges::copy(waterfall.GetWaterfallParameters(), std::back_inserter(parameters));
     }
     analytics.TrackRevenue({.revenue = info.revenue,
-                            .placement = info.placement.value_or(""),
+                            .placement = info.placement,
                             .adFormat = std::string(AdExtensions::AnalyticsString(info.ad)),
                             .network = info.network,
                             .additionalParameters = std::move(parameters)});
@@ -83,7 +90,7 @@ std::vector<Analytics::AnalyticParameter> ApplovinAdsController::LevelParameters
         level = gameContext.CompletedLevelIndex().value_or(level);
         gameType = gameContext.CompletedGameType().value_or(gameType);
     }
-    return {{"level_id", level.id},
+    return {{"level_id", level.id.empty() ? std::nullopt : std::optional(level.id)},
             {"position", std::to_string(level.position)},
             {"mode", Gameplay::GameTypeExtensions::AnalyticsString(gameType)}};
 }

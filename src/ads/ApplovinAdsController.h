@@ -30,6 +30,9 @@ private:
     void OnRemoteConfigChanged() { AdsInterConditions().Configure(); }
     void OnRevenuePaid(const RevenuePaidInfo& info);
     void OnInterstitialDidShow(std::string_view placement);
+    void OnInterstitialDidFail(std::string_view placement, const AdCallbackResult& result);
+    using AdsController::OnRewardedDidFail;
+    void OnRewardedDidFail(std::string_view placement, const AdCallbackResult& result);
     void TrackAdNotShown(std::string_view placement, const AdCallbackResult& result, Ad format);
     std::vector<Analytics::AnalyticParameter> LevelParameters(bool isLevelFinish) const;
 

@@ -37,7 +37,7 @@ class InterstitialReturnFromBackgroundWithDelay final : public InterstitialRetur
 public:
     struct Settings {
         std::string placement;
-        double delaySecondsToShow = 30;
+        double delaySecondsToShow = 30.0;
     };
 
     InterstitialReturnFromBackgroundWithDelay(IAdsController& adsController, const Engine::Lifecycle& lifecycle,

@@ -6,8 +6,7 @@
 namespace Tolva::Ads::RevenueWaterfallInfoExtensions {
 
 inline Analytics::WaterfallInfo AnalyticsInfo(const RevenueWaterfallInfo& info) {
-    return {info.name.value_or(""), info.testName.value_or(""), info.latency, info.networkName.value_or(""),
-            info.networkLatency};
+    return {info.name, info.testName, info.latency, info.networkName, info.networkLatency};
 }
 
 } // namespace Tolva::Ads::RevenueWaterfallInfoExtensions

@@ -7,10 +7,8 @@
 #include "sdk/attribution/LocalAttribution.h"
 #include "sdk/bidding/LocalHeaderBiddingSdk.h"
 #include "sdk/consent/LocalConsentSdk.h"
-#include "sdk/helpdesk/LocalHelpDeskSdk.h"
 #include "sdk/mediation/LocalMediationSettings.h"
 #include "sdk/native/LocalActivity.h"
-#include "sdk/notifications/LocalNotificationSdk.h"
 #include "sdk/remoteconfig/LocalRemoteConfig.h"
 #include "sdk/review/LocalReviewSdk.h"
 #include "servicemenu/handshake/ServiceRequestSubscriber.h"
@@ -31,9 +29,9 @@ struct Settings {
     Sdk::LocalHeaderBiddingSettings headerBidding;
     Sdk::LocalConsentSettings consent;
     Sdk::NativeBridgeSettings native;
-    Sdk::NotificationSettings notifications;
+    Sdk::ServiceFaults notifications;
     Device::SupportSettings support;
-    Sdk::HelpDeskSettings helpDesk;
+    Sdk::ServiceFaults helpDesk;
     Sdk::ReviewSettings review;
     ServiceMenu::ServiceMenuSettings serviceMenu;
 

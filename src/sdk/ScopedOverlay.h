@@ -11,7 +11,7 @@ namespace Tolva::Sdk {
 /// A canvas over the game for as long as this lives. As a local of a task, it goes however the task ends.
 class ScopedOverlay {
 public:
-    ScopedOverlay(Engine::World& world, std::string name, int layer = 0)
+    ScopedOverlay(Engine::World& world, std::string name, int layer)
         : root(Engine::Kit::AddOverlay(world, std::move(name), layer).Object()) {}
     ScopedOverlay(const ScopedOverlay&) = delete;
     ScopedOverlay& operator=(const ScopedOverlay&) = delete;

@@ -40,18 +40,21 @@ using Sdk::SwitchOption;
 using Sdk::TextOption;
 namespace Keys = Core::PreferenceKeys;
 
-template <typename Signal>
-ButtonOption ServiceMenuActions::Firing() const {
-    return {[this] { services->signalBus.Fire<Signal>(); }};
-}
+namespace {
 
 template <typename T>
-T& ServiceMenuActions::Locate() const {
-    T* found = GetWorld().Find<T>(Engine::Search::IncludeInactive);
+T& Required(T* found) {
     if (found == nullptr) {
         throw std::logic_error("the gameplay scene is not loaded");
     }
     return *found;
+}
+
+} // namespace
+
+template <typename Signal>
+ButtonOption ServiceMenuActions::Firing() const {
+    return {[this] { services->signalBus.Fire<Signal>(); }};
 }
 
 void ServiceMenuActions::Construct(const Services& injected) {
@@ -88,70 +91,69 @@ void ServiceMenuActions::OnPanelVisibilityChanged(bool isVisible) {
 
 void ServiceMenuActions::AddActionOptions() {
     Sdk::IMediationSdk& mediation = services->mediation;
-    Add("Mediation Debugger", ADS_CATEGORY, ButtonOption{[this] { services->ads.OpenDebugMenu(); }});
-    Add("Applovin Verbose Logs", ADS_CATEGORY,
+    Add("Mediation Debugger", AdsCategory, ButtonOption{[this] { services->ads.OpenDebugMenu(); }});
+    Add("Applovin Verbose Logs", AdsCategory,
         SwitchOption{[&mediation] { return mediation.IsVerboseLoggingEnabled(); },
                      [&mediation](bool on) { mediation.SetVerboseLogging(on); }});
 
-    Add("Complete Level", LEVELS_CATEGORY, Firing<Gameplay::DebugLevelCompleteSignal>());
-    Add("Skip Tutorial", LEVELS_CATEGORY, Firing<Gameplay::DebugSkipTutorialSignal>());
-    Add("Pass 100 Levels", LEVELS_CATEGORY, Firing<Gameplay::DebugPass100LevelsSignal>());
+    Add("Complete Level", LevelsCategory, Firing<Gameplay::DebugLevelCompleteSignal>());
+    Add("Skip Tutorial", LevelsCategory, Firing<Gameplay::DebugSkipTutorialSignal>());
+    Add("Pass 100 Levels", LevelsCategory, Firing<Gameplay::DebugPass100LevelsSignal>());
 
-    Add("Clear Settings", UTILITIES_CATEGORY, ButtonOption{[this] { services->store.DeleteAll(); }});
-    Add("Test crash", UTILITIES_CATEGORY, ButtonOption{[this] { isTestCrash = true; }});
+    Add("Clear Settings", UtilitiesCategory, ButtonOption{[this] { services->store.DeleteAll(); }});
+    Add("Test crash", UtilitiesCategory, ButtonOption{[this] { isTestCrash = true; }});
 
     const auto info = [this] { return services->performanceService.Debug_ComplexUserInfo(); };
-    Add("COLUMNS Copy", USER_CONFIGURATION_CATEGORY,
+    Add("COLUMNS Copy", UserConfigurationCategory,
         ButtonOption{[this, info] { CopyToClipboard(DeviceInfoText::Names(info())); }});
-    Add("VALUES Copy", USER_CONFIGURATION_CATEGORY,
+    Add("VALUES Copy", UserConfigurationCategory,
         ButtonOption{[this, info] { CopyToClipboard(DeviceInfoText::Values(info())); }});
-    Add("ALL Copy", USER_CONFIGURATION_CATEGORY, ButtonOption{[this, info] { CopyToClipboard(info()); }});
+    Add("ALL Copy", UserConfigurationCategory, ButtonOption{[this, info] { CopyToClipboard(info()); }});
 
-    Add("iOS Firebase Debug", UTILITIES_CATEGORY, StoredFlag(Keys::DEBUG_FIREBASE_ON_KEY, 0));
-    Add("Update Remote Config Once Per Day", UTILITIES_CATEGORY,
+    Add("iOS Firebase Debug", UtilitiesCategory, StoredFlag(Keys::DEBUG_FIREBASE_ON_KEY, 0));
+    Add("Update Remote Config Once Per Day", UtilitiesCategory,
         StoredFlag(Keys::DEBUG_UPDATE_REMOTE_CONFIG_ONCE_PER_DAY_KEY, 1));
 }
 
 void ServiceMenuActions::AddProgressOptions() {
     Gameplay::IHiddenContentService& hiddenContent = services->hiddenContentService;
     Core::IPreferences& preferences = services->preferences;
-    Add("Level Index", LEVELS_CATEGORY, LevelIndexOption());
-    Add("Is Questions Enabled", LEVELS_CATEGORY,
+    Add("Level Index", LevelsCategory, LevelIndexOption());
+    Add("Is Questions Enabled", LevelsCategory,
         SwitchOption{[&hiddenContent] { return hiddenContent.IsHidden(); },
                      [&hiddenContent](bool on) { hiddenContent.SetVisibility(on); }});
-    Add("Every level Special", LEVELS_CATEGORY,
+    Add("Every level Special", LevelsCategory,
         SwitchOption{[&preferences] { return preferences.EveryLevelSpecial(); },
                      [&preferences](bool on) { preferences.SetEveryLevelSpecial(on); }});
 
     const auto count = static_cast<int>(services->gameplaySettingsProvider.AvailableSettings().size());
-    Add("Options", GAMEPLAY_CATEGORY, TextOption{[this] { return GameplaySettingsIds(); }});
-    Add(fmt::format("Settings Index [0-{0}]", count - 1), GAMEPLAY_CATEGORY, SettingsIndexOption(count));
+    Add("Options", GameplayCategory, TextOption{[this] { return GameplaySettingsIds(); }});
+    Add(fmt::format("Settings Index [0-{0}]", count - 1), GameplayCategory, SettingsIndexOption(count));
 }
 
 void ServiceMenuActions::AddPictureOptions() {
-    const auto postEffect = [this](bool Engine::CameraEffects::*effect) {
-        return SwitchOption{[this, effect] { return MainCamera().Effects().*effect; },
-                            [this, effect](bool on) {
-                                MainCamera().Effects().*effect = on;
+    const auto postEffect = [this](auto locateFlag) {
+        return SwitchOption{locateFlag, [this, locateFlag](bool on) {
+                                locateFlag() = on;
                                 UpdatePostProcess();
                             }};
     };
     if (services->renderingSettings.IsAmbientOcclusionAvailable()) {
-        Add("Ambient Occlusion", POST_PROCESSING_CATEGORY, postEffect(&Engine::CameraEffects::ambientOcclusion));
+        Add("Ambient Occlusion", PostProcessingCategory,
+            postEffect([this]() -> bool& { return AmbientOcclusionComponent(); }));
     }
-    Add("Ground", UTILITIES_CATEGORY,
-        SwitchOption{[this] { return Locate<Gameplay::Ground>().Object().IsActiveInHierarchy(); },
-                     [this](bool on) { Locate<Gameplay::Ground>().Object().SetActive(on); }});
-    Add("Shadows", POST_PROCESSING_CATEGORY,
-        SwitchOption{[this] { return MainCamera().Effects().hardShadows; },
-                     [this](bool on) { MainCamera().Effects().hardShadows = on; }});
-    Add("FXAA", POST_PROCESSING_CATEGORY, postEffect(&Engine::CameraEffects::fxaa));
-    Add("MSAA 2", POST_PROCESSING_CATEGORY, Multisampling(2));
-    Add("MSAA 4", POST_PROCESSING_CATEGORY, Multisampling(4));
+    Add("Ground", UtilitiesCategory,
+        SwitchOption{[this] { return GroundObject().IsActiveInHierarchy(); },
+                     [this](bool on) { GroundObject().SetActive(on); }});
+    Add("Shadows", PostProcessingCategory,
+        SwitchOption{[this] { return PostProcessLayer().hardShadows; },
+                     [this](bool on) { PostProcessLayer().hardShadows = on; }});
+    Add("FXAA", PostProcessingCategory, postEffect([this]() -> bool& { return PostProcessLayer().fxaa; }));
+    Add("MSAA 2", PostProcessingCategory, Multisampling(2));
+    Add("MSAA 4", PostProcessingCategory, Multisampling(4));
 }
 
 void ServiceMenuActions::AddFrameAndServiceOptions() {
-    using Analytics::DebugFpsCounter;
     using Device::OnDemandRenderingService;
     static constexpr const char* AMAZON_DEBUG_KEY = "amazon_debug";
     Ads::IAdsController& ads = services->ads;
@@ -159,23 +161,23 @@ void ServiceMenuActions::AddFrameAndServiceOptions() {
     Engine::World& world = GetWorld();
     Engine::FramePacing& pacing = world.GetRuntime().Pacing();
 
-    Add("Ads Enabled", UTILITIES_CATEGORY,
+    Add("Ads Enabled", UtilitiesCategory,
         SwitchOption{[&ads] { return ads.IsAdsEnabled(); }, [&ads](bool on) { ads.SetIsAdsEnabled(on); }});
-    Add("Frame Rate 30", UTILITIES_CATEGORY,
+    Add("Frame Rate 30", UtilitiesCategory,
         SwitchOption{
             [&pacing] { return pacing.TargetFrameRate() < 55; },
             [&pacing, &world](bool on) { pacing.SetTargetFrameRate(on ? 30 : world.GetScreen().RefreshRate()); }});
-    Add("Show FPS", UTILITIES_CATEGORY,
-        SwitchOption{[this] { return Locate<DebugFpsCounter>().IsCounterVisible(); },
-                     [this](bool on) { Locate<DebugFpsCounter>().ShowCounter(on); }});
-    Add("OnDemand Rendering", UTILITIES_CATEGORY,
+    Add("Show FPS", UtilitiesCategory,
+        SwitchOption{[this] { return FpsObject().IsCounterVisible(); },
+                     [this](bool on) { FpsObject().ShowCounter(on); }});
+    Add("OnDemand Rendering", UtilitiesCategory,
         SwitchOption{[&world] { return OnDemandRenderingService::IsEnabled(world); },
                      [&world](bool on) { OnDemandRenderingService::SetIsEnabled(world, on); }});
-    Add("OnDemand Render Interval", UTILITIES_CATEGORY,
+    Add("OnDemand Render Interval", UtilitiesCategory,
         NumberOption{[&pacing] { return pacing.RenderFrameInterval(); }, {}});
-    Add("Test push", UTILITIES_CATEGORY,
-        ButtonOption{[this] { Locate<Device::BasicPushScheduler>().ScheduleTestPush(); }});
-    Add("Amazon debug", UTILITIES_CATEGORY,
+    Add("Test push", UtilitiesCategory,
+        ButtonOption{[this] { Required(GetWorld().Find<Device::BasicPushScheduler>()).ScheduleTestPush(); }});
+    Add("Amazon debug", UtilitiesCategory,
         SwitchOption{[&store] { return store.GetInt(AMAZON_DEBUG_KEY) == 1; },
                      [&store](bool on) { store.SetInt(AMAZON_DEBUG_KEY, on ? 1 : 0); }});
 }
@@ -237,17 +239,25 @@ std::string ServiceMenuActions::GameplaySettingsIds() const {
 }
 
 void ServiceMenuActions::UpdatePostProcess() const {
-    Engine::CameraEffects& effects = MainCamera().Effects();
+    Engine::CameraEffects& effects = PostProcessLayer();
     effects.postProcessLayer =
-        effects.fxaa || (services->renderingSettings.IsAmbientOcclusionAvailable() && effects.ambientOcclusion);
+        effects.fxaa || (services->renderingSettings.IsAmbientOcclusionAvailable() && AmbientOcclusionComponent());
 }
 
-Engine::Camera& ServiceMenuActions::MainCamera() const {
-    Engine::Camera* camera = Engine::Camera::Main(GetWorld());
-    if (camera == nullptr) {
-        throw std::logic_error("there is no main camera");
-    }
-    return *camera;
+Engine::SceneObject& ServiceMenuActions::GroundObject() const {
+    return Required(GetWorld().Find<Gameplay::Ground>(Engine::Search::IncludeInactive)).Object();
+}
+
+Analytics::DebugFpsCounter& ServiceMenuActions::FpsObject() const {
+    return Required(GetWorld().Find<Analytics::DebugFpsCounter>(Engine::Search::IncludeInactive));
+}
+
+Engine::CameraEffects& ServiceMenuActions::PostProcessLayer() const {
+    return Required(Engine::Camera::Main(GetWorld())).Effects();
+}
+
+bool& ServiceMenuActions::AmbientOcclusionComponent() const {
+    return PostProcessLayer().ambientOcclusion;
 }
 
 } // namespace Tolva::ServiceMenu

@@ -11,6 +11,9 @@ namespace Tolva::Ads {
 class IAdsController;
 }
 
+namespace Tolva::Analytics {
+class DebugFpsCounter;
+}
 namespace Tolva::Core {
 class IPreferences;
 }
@@ -21,7 +24,7 @@ class PerformanceService;
 } // namespace Tolva::Device
 
 namespace Tolva::Engine {
-class Camera;
+struct CameraEffects;
 class ISystem;
 class KeyValueStore;
 class SignalBus;
@@ -42,13 +45,13 @@ namespace Tolva::ServiceMenu {
 /// Those that act on the board's objects throw std::logic_error until the gameplay scene is loaded.
 class ServiceMenuActions final : public Engine::Component {
 public:
-    static constexpr const char* UTILITIES_CATEGORY = "Utilities";
-    static constexpr const char* POST_PROCESSING_CATEGORY = "Post Processing";
-    static constexpr const char* SKINS_CATEGORY = "Skins";
-    static constexpr const char* LEVELS_CATEGORY = "Levels";
-    static constexpr const char* GAMEPLAY_CATEGORY = "Gameplay";
-    static constexpr const char* ADS_CATEGORY = "Ads";
-    static constexpr const char* USER_CONFIGURATION_CATEGORY = "User Configuration";
+    static constexpr const char* UtilitiesCategory = "Utilities";
+    static constexpr const char* PostProcessingCategory = "Post Processing";
+    static constexpr const char* SkinsCategory = "Skins";
+    static constexpr const char* LevelsCategory = "Levels";
+    static constexpr const char* GameplayCategory = "Gameplay";
+    static constexpr const char* AdsCategory = "Ads";
+    static constexpr const char* UserConfigurationCategory = "User Configuration";
 
     struct Services {
         Ads::IAdsController& ads;
@@ -89,9 +92,10 @@ private:
     std::string GameplaySettingsIds() const;
 
     void UpdatePostProcess() const;
-    Engine::Camera& MainCamera() const;
-    template <typename T>
-    T& Locate() const;
+    Engine::SceneObject& GroundObject() const;
+    Analytics::DebugFpsCounter& FpsObject() const;
+    Engine::CameraEffects& PostProcessLayer() const;
+    bool& AmbientOcclusionComponent() const;
 
     std::optional<Services> services;
     bool isTestCrash = false;

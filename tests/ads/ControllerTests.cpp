@@ -92,7 +92,7 @@ TEST_F(Controller, OnlyTheMaskedFormatsAreSwitchedOffAndTheySucceedInSilence) {
     AdsController masked({.providerFactory = WithoutAds(),
                           .conditions = controller.AdsInterConditions(),
                           .sessionValues = sessionValues,
-                          .disableAdTypes = {.interstitial = true}});
+                          .disableAdTypes = AdsController::DisableAdTypes::Interstitial});
     masked.SetIsAdsEnabled(false);
     results.clear();
     masked.ShowInterstitial("a", Ad::Interstitial, Note());
@@ -190,11 +190,12 @@ TEST_F(Controller, ReportsEachAdThatCouldNotBeShown) {
 
     std::vector<std::string> reports;
     for (const auto& info : analytics.adsNotShown) {
-        reports.push_back(
-            fmt::format("{} {} {} {} {}", info.placement, info.adFormat, info.reason, info.errorCode, info.network));
+        reports.push_back(fmt::format("{} {} {} {} {}", info.placement, info.adFormat, info.reason, info.errorCode,
+                                      info.network.value_or("null")));
     }
-    EXPECT_THAT(reports, ElementsAre("restart_use interstitial failed_to_display 204 Puppet",
-                                     "free_coins rewarded Unknown 0 ", "undo_add rewarded no_connection -1009 "));
+    EXPECT_THAT(reports,
+                ElementsAre("restart_use interstitial failed_to_display 204 Puppet",
+                            "free_coins rewarded Unknown 0 null", "undo_add rewarded no_connection -1009 null"));
 }
 
 TEST_F(Controller, ReportsRevenueAFrameLaterWithTheLevelAndTheSlowestNetwork) {
@@ -211,12 +212,13 @@ TEST_F(Controller, ReportsRevenueAFrameLaterWithTheLevelAndTheSlowestNetwork) {
 
     std::vector<std::string> reports;
     for (const auto& info : analytics.revenues) {
-        reports.push_back(fmt::format("{} {} {} {}:", info.placement, info.adFormat, info.network, info.revenue));
+        reports.push_back(
+            fmt::format("{} {} {} {}:", info.placement.value(), info.adFormat, info.network, info.revenue));
         for (const auto& parameter : info.additionalParameters) {
-            reports.back() += "," + parameter.stringValue;
+            reports.back() += "," + parameter.stringValue.value_or("null");
         }
     }
-    EXPECT_THAT(reports, ElementsAre("gameplay_bottom banner A 0:,,0,main",
+    EXPECT_THAT(reports, ElementsAre("gameplay_bottom banner A 0:,null,0,main",
                                      "level_finish interstitial B 0.25:,special_3,3,special,main,b,90,slow,40"));
 }
 

@@ -78,6 +78,15 @@ TEST_F(SdkTrackers, ShapeRevenueForEachService) {
                             R"("placement_id":"place","ad_review_creative_id":"creative","extra":"7"}})"));
 }
 
+TEST_F(SdkTrackers, KeepAMissingTextApartFromAnEmptyOne) {
+    impression.adUnitName.reset();
+    impression.additionalParameters = {{"missing", std::optional<std::string>()}, {"empty", ""}};
+    Both([&](IAnalyticsEventTracker& tracker) { tracker.TrackRevenue(impression); });
+    for (const char* file : {"analytics.jsonl", "attribution.jsonl"}) {
+        EXPECT_THAT(Sent(file).back(), testing::ContainsRegex(R"("ad_unit(_name)?":null.*"missing":null,"empty":"")"));
+    }
+}
+
 TEST_F(SdkTrackers, TellOfABannersRevenueOnlyTheServicesChosenForIt) {
     data.bannerMonetizationTrackers = AffectedAnalytics::Adjust;
     impression.adFormat = "BANNER";

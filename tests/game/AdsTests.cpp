@@ -1,4 +1,5 @@
 #include "app/installers/UIInstaller.h"
+#include "engine/storage/Files.h"
 #include "engine/ui/text/Text.h"
 #include "game/GameTest.h"
 
@@ -151,6 +152,20 @@ TEST_F(AdsInPlay, InterstitialsFollowARestartAFinishAndASpecialLevelsExitButNotE
     game->Dismiss();
 
     EXPECT_THAT(Impressions(), ElementsAre("restart_use", "level_finish", "level_exit"));
+}
+
+TEST_F(AdsInPlay, AReturnFromTheBackgroundShowsAnInterstitialButNotOverTheRatePopup) {
+    const auto remote = directory.Path() / "remote.json";
+    Engine::WriteFileAtomically(remote, R"({"inter_SoftLaunch": true})");
+    Play(13, Engine::ToText({{"remote_config", {{"url", "file://" + remote.string()}}}}));
+    game->Ui().popupManager.Create(Screens::UIPopup::RateUs, true);
+    game->Background(60);
+    game->Dismiss();
+    EXPECT_THAT(Impressions(), IsEmpty());
+
+    game->Background(60);
+    game->Dismiss();
+    EXPECT_THAT(Impressions(), ElementsAre("background_return"));
 }
 
 TEST_F(AdsInPlay, TheBannerComesUpAndItsImpressionReachesAnalyticsWithTheLevel) {

@@ -140,10 +140,13 @@ TEST_F(Notifications, FollowTheRemoteTemplatesAndSkipTheUnusable) {
     EXPECT_EQ(dayOne["FireTime"], "2026-06-01T10:00:30-13:00");
 }
 
-TEST_F(Notifications, AreLeftAloneWhileThePlayerTypes) {
+TEST_F(Notifications, AreLeftAloneWhileThePlayerTypesUnlessTheGameQuits) {
     Start();
     game->Host().input.SetKeyboardVisible(true);
     EXPECT_THAT(KindsScheduledByLeaving(), IsEmpty());
+
+    game->Launch();
+    EXPECT_EQ(Pending().size(), 5U);
 }
 
 TEST_F(Notifications, ShowOneTestPushAMinuteLater) {

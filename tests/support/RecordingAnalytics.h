@@ -55,7 +55,7 @@ private:
                     std::span<const Analytics::AnalyticParameter> parameters) override {
         TrackEvent(event);
         for (const Analytics::AnalyticParameter& parameter : parameters) {
-            events.back() += " " + parameter.name + "=" + parameter.stringValue;
+            events.back() += " " + parameter.name + "=" + parameter.stringValue.value_or("null");
         }
     }
 

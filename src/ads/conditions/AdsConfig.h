@@ -16,7 +16,7 @@ struct AdsConfig {
         int limitPerSession = 0;
     };
 
-    float defaultMinimumDelay = 0; ///< Seconds after any fullscreen ad.
+    float defaultMinimumDelay = 0.0f; ///< Seconds after any fullscreen ad.
     SkipConfig defaultSkipConfig;
     std::vector<LineItem> defaultOrder;
 

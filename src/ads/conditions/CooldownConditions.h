@@ -8,7 +8,7 @@
 namespace Tolva::Ads {
 
 struct CooldownAdConditionConfig {
-    float cooldown = 0; ///< Seconds.
+    float cooldown = 0.0f; ///< Seconds.
     Ad afterAdType = Ad::Interstitial;
 };
 
@@ -27,8 +27,8 @@ private:
 };
 
 struct InterCooldownConditionConfig {
-    float cooldown = 0;        ///< Seconds.
-    float restartCooldown = 0; ///< Seconds.
+    float cooldown = 0.0f;        ///< Seconds.
+    float restartCooldown = 0.0f; ///< Seconds.
     Ad afterAdType = Ad::Interstitial;
 };
 

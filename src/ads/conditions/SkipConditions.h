@@ -22,7 +22,7 @@ private:
 
 struct SkipConfig {
     int firstSessionsCount = 0; ///< Sessions without any interstitial.
-    float secondsInApp = 0;     ///< The quiet start of the first session.
+    float secondsInApp = 0.0f;  ///< The quiet start of the first session.
     int triggersCount = 0;      ///< The request of a run from which on they are shown.
 
     std::string ToString() const;

@@ -1,7 +1,6 @@
 #include "ads/consent/ConsentAnswer.h"
 
 #include "analytics/AnalyticsTrackerExtension.h"
-#include "contracts/ads/ConsentStatus.h"
 
 namespace Tolva::Ads {
 
@@ -10,10 +9,7 @@ void PassConsentToAds(IAdsController& adsController, bool agreed) {
     adsController.SetDoNotSell(!agreed);
 }
 
-void DeliverConsent(bool agreed, Core::IPreferences& preferences, IAdsController& adsController,
-                    Analytics::IAnalyticsTracker& analyticsTracker) {
-    preferences.SetConsentStatus(agreed ? ConsentStatus::Accepted : ConsentStatus::OptedOut);
-    PassConsentToAds(adsController, agreed);
+void TrackConsent(Analytics::IAnalyticsTracker& analyticsTracker, bool agreed) {
     if (agreed) {
         Analytics::AnalyticsTrackerExtension::TrackGdprPopupAccept(analyticsTracker);
     } else {

@@ -4,6 +4,7 @@
 #include "ads/consent/ConsentMigrations.h"
 #include "ads/consent/ConsentNoticeUtils.h"
 #include "analytics/AnalyticsTrackerExtension.h"
+#include "contracts/core/IPreferences.h"
 #include "core/logging/DevLog.h"
 
 #include <fmt/format.h>
@@ -65,11 +66,16 @@ Engine::Task<> UMPConsentNotice::CheckConsentStatus() {
     }
     const bool isNeedUpdate = co_await ShowFormIfRequired();
     if (isNeedUpdate) {
-        DeliverConsent(Status() == ConsentStatus::Accepted, services.preferences, services.adsController,
-                       services.analyticsTracker);
+        Deliver(Status());
     } else {
         ApplovinConsentMigration(services.prefsPersistence, services.preferences, services.adsController).Run();
     }
+}
+
+void UMPConsentNotice::Deliver(ConsentStatus status) {
+    services.preferences.SetConsentStatus(status);
+    PassConsentToAds(services.adsController, status == ConsentStatus::Accepted);
+    TrackConsent(services.analyticsTracker, status == ConsentStatus::Accepted);
 }
 
 Engine::Task<bool> UMPConsentNotice::ShowFormIfRequired() {

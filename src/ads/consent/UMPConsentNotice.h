@@ -38,6 +38,7 @@ public:
 private:
     /// Gives whether the player answered a form.
     Engine::Task<bool> ShowFormIfRequired();
+    void Deliver(ConsentStatus status);
     void OnUpdated(const std::optional<Sdk::ConsentError>& error);
     void FailInitialization();
     /// A handler for the service's thread, which calls the given one on the main thread while this object lives.

@@ -4,6 +4,7 @@
 #include "ads/privacy/UIGdprView.h"
 #include "analytics/AnalyticsTrackerExtension.h"
 #include "contracts/ads/ConsentStatus.h"
+#include "contracts/core/IPreferences.h"
 #include "engine/runtime/Waits.h"
 #include "engine/scene/SceneObject.h"
 #include "screens/popups/UIPopupManager.h"
@@ -27,7 +28,9 @@ Engine::Task<> GdprPresenter::ShowGdprAndWaitForClose() {
 }
 
 void GdprPresenter::SetConsentStatus(bool agreed) {
-    DeliverConsent(agreed, preferences, adsController, analyticsTracker);
+    preferences.SetConsentStatus(agreed ? ConsentStatus::Accepted : ConsentStatus::OptedOut);
+    TrackConsent(analyticsTracker, agreed);
+    PassConsentToAds(adsController, agreed);
 }
 
 } // namespace Tolva::Ads

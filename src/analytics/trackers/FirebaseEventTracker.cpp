@@ -14,7 +14,10 @@ using AffectedAnalyticsExtensions::IncludesFirebase;
 Sdk::EventParameter ToSdkParameter(const AnalyticParameter& parameter) {
     switch (parameter.type) {
     case ParameterType::String:
-        return {parameter.name, parameter.stringValue};
+        if (!parameter.stringValue) {
+            return {parameter.name, nullptr};
+        }
+        return {parameter.name, *parameter.stringValue};
     case ParameterType::Long:
         return {parameter.name, parameter.longValue};
     case ParameterType::Double:

@@ -32,7 +32,7 @@ struct RevenueWaterfallInfo {
 /// One paid impression.
 struct RevenuePaidInfo {
     Ad ad = Ad::Banner;
-    double revenue = 0;
+    double revenue = 0.0;
     std::optional<std::string> placement;
     std::string network;
     RevenueWaterfallInfo waterfallInfo;

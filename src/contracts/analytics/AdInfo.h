@@ -3,6 +3,7 @@
 #include "contracts/analytics/AnalyticParameter.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,10 +12,10 @@ namespace Tolva::Analytics {
 
 /// How the mediation's waterfall went for one ad. A default value means that none is known.
 struct WaterfallInfo {
-    std::string name;
-    std::string testName;
+    std::optional<std::string> name;
+    std::optional<std::string> testName;
     std::int64_t latency = 0;
-    std::string networkName;
+    std::optional<std::string> networkName;
     std::int64_t networkLatency = 0;
 
     bool operator==(const WaterfallInfo&) const = default;
@@ -38,12 +39,12 @@ struct WaterfallParameters {
 /// One paid impression.
 struct AdShowInfo {
     double revenue = 0.0; ///< In US dollars.
-    std::string placement;
+    std::optional<std::string> placement;
     std::string adFormat;
     std::string network;
-    std::string adUnitName;
-    std::string networkPlacementId;
-    std::string adReviewCreativeId;
+    std::optional<std::string> adUnitName;
+    std::optional<std::string> networkPlacementId;
+    std::optional<std::string> adReviewCreativeId;
     std::vector<AnalyticParameter> additionalParameters;
 };
 
@@ -54,7 +55,7 @@ struct AdFailInfo {
     std::string reason;
     int errorCode = 0;
     std::string adFormat;
-    std::string network;
+    std::optional<std::string> network; ///< Known only for an ad that failed to display.
     WaterfallInfo waterfallInfo;
 };
 

@@ -15,7 +15,7 @@ AnalyticParameter::AnalyticParameter(std::string_view name, std::int64_t value)
 
 AnalyticParameter::AnalyticParameter(std::string_view name, double value)
     : type(ParameterType::Double), name(name), stringValue(fmt::format("{:.15G}", value)), doubleValue(value) {
-    std::ranges::replace(stringValue, '.', std::use_facet<std::numpunct<char>>(std::locale()).decimal_point());
+    std::ranges::replace(*stringValue, '.', std::use_facet<std::numpunct<char>>(std::locale()).decimal_point());
 }
 
 } // namespace Tolva::Analytics

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +13,9 @@ enum class ParameterType { String = 0, Long = 1, Double = 2 };
 /// One named value of an event. A number also carries its text, for the services that take only text.
 struct AnalyticParameter {
     AnalyticParameter(std::string_view name, std::string_view text);
+    /// A missing text still makes a parameter, which has no text. A template, so that a plain text is not ambiguous.
+    AnalyticParameter(std::string_view name, const std::same_as<std::optional<std::string>> auto& text)
+        : type(ParameterType::String), name(name), stringValue(text) {}
     AnalyticParameter(std::string_view name, std::int64_t value);
     AnalyticParameter(std::string_view name, int value) : AnalyticParameter(name, std::int64_t{value}) {}
     /// The text has up to 15 significant digits, and the decimal mark of the current locale.
@@ -20,7 +25,7 @@ struct AnalyticParameter {
 
     ParameterType type;
     std::string name;
-    std::string stringValue;
+    std::optional<std::string> stringValue;
     std::int64_t longValue = 0;
     double doubleValue = 0.0;
 };

@@ -56,7 +56,7 @@ void PushSchedulerBase::OnApplicationFocus(bool hasFocus) {
 // A phone's app always loses the focus before it ends, but a window can be closed while it has it.
 void PushSchedulerBase::OnQuitting() {
     if (!isInBackground) {
-        OnApplicationFocus(false);
+        OnBackground();
     }
 }
 

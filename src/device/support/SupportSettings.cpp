@@ -3,6 +3,15 @@
 #include "engine/platform/SettingsSection.h"
 
 namespace Tolva::Device {
+namespace {
+
+void ReadAccount(Engine::SettingsSection& section, const std::string& prefix, Sdk::HelpDeskAccount& account) {
+    section.Read(prefix + "url", account.url);
+    section.Read(prefix + "app_id", account.appId);
+    section.Read(prefix + "client_id", account.clientId);
+}
+
+} // namespace
 
 void TicketFieldIds::Read(Engine::SettingsSection& section) {
     section.Read("version", version);
@@ -15,9 +24,8 @@ void TicketFieldIds::Read(Engine::SettingsSection& section) {
 }
 
 void SupportSettings::Read(Engine::SettingsSection& section) {
-    section.Read("url", account.url);
-    section.Read("app_id", account.appId);
-    section.Read("client_id", account.clientId);
+    ReadAccount(section, "", androidAccount);
+    ReadAccount(section, "ios_", iosAccount);
     section.Read("fields", fields);
 }
 

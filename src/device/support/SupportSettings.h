@@ -34,7 +34,9 @@ struct TicketFieldIds {
 struct SupportSettings {
     void Read(Engine::SettingsSection& section);
 
-    Sdk::HelpDeskAccount account;
+    /// The account of each store. Every build so far answers with the Android one.
+    Sdk::HelpDeskAccount androidAccount;
+    Sdk::HelpDeskAccount iosAccount;
     TicketFieldIds fields;
 };
 

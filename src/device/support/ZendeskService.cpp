@@ -16,7 +16,7 @@ namespace Tolva::Device {
 
 ZendeskService::ZendeskService(Sdk::IHelpDeskSdk& helpDesk, SupportSettings settings, Sources sources)
     : helpDesk(helpDesk), settings(std::move(settings)), sources(std::move(sources)) {
-    helpDesk.SetAccount(this->settings.account);
+    helpDesk.SetAccount(this->settings.androidAccount);
 }
 
 void ZendeskService::OpenSupport() {

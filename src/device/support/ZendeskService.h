@@ -42,9 +42,9 @@ public:
 
     ZendeskService(Sdk::IHelpDeskSdk& helpDesk, SupportSettings settings, Sources sources);
 
-    const std::string& ZendeskUrl() const { return settings.account.url; }
-    const std::string& ZendeskAppId() const { return settings.account.appId; }
-    const std::string& ZendeskClientId() const { return settings.account.clientId; }
+    const std::string& ZendeskUrl() const { return settings.androidAccount.url; }
+    const std::string& ZendeskAppId() const { return settings.androidAccount.appId; }
+    const std::string& ZendeskClientId() const { return settings.androidAccount.clientId; }
 
     const Engine::Event<>& Opened() const override { return opened; }
     const Engine::Event<>& Closed() const override { return closed; }

@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Task.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -18,7 +19,7 @@ constexpr std::string_view Name(DependencyStatus status) {
 
 struct EventParameter {
     std::string name;
-    std::variant<std::string, std::int64_t, double> value;
+    std::variant<std::string, std::int64_t, double, std::nullptr_t> value; ///< Null for a text that is missing.
 };
 
 /// Names that the analytics service gives a meaning of its own.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,7 +19,7 @@ struct AttributionConfig {
 };
 
 /// Names and texts, in the order added.
-using CallbackParameters = std::vector<std::pair<std::string, std::string>>;
+using CallbackParameters = std::vector<std::pair<std::string, std::optional<std::string>>>;
 
 struct AttributionEvent {
     std::string token;
@@ -30,8 +31,8 @@ struct AttributionAdRevenue {
     double revenue = 0.0;
     std::string currency;
     std::string network;
-    std::string adUnit;
-    std::string placement;
+    std::optional<std::string> adUnit;
+    std::optional<std::string> placement;
     CallbackParameters callbackParameters;
 };
 

@@ -14,10 +14,14 @@ namespace {
 constexpr std::string_view ADID_KEY = "sdk.attribution.adid";
 constexpr std::size_t ADID_BYTES = 16;
 
+Engine::Json TextOrNull(const std::optional<std::string>& text) {
+    return text ? Engine::Json(*text) : Engine::Json();
+}
+
 Engine::Json ToObject(const CallbackParameters& parameters) {
     Engine::Json object = Engine::Json::object();
     for (const auto& [name, text] : parameters) {
-        object[name] = text;
+        object[name] = TextOrNull(text);
     }
     return object;
 }
@@ -54,8 +58,8 @@ void LocalAttribution::TrackAdRevenue(const AttributionAdRevenue& revenue) {
         {"revenue", revenue.revenue},
         {"currency", revenue.currency},
         {"network", revenue.network},
-        {"ad_unit", revenue.adUnit},
-        {"placement", revenue.placement},
+        {"ad_unit", TextOrNull(revenue.adUnit)},
+        {"placement", TextOrNull(revenue.placement)},
         {"params", ToObject(revenue.callbackParameters)},
     });
 }

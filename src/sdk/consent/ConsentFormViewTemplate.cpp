@@ -1,4 +1,5 @@
 #include "engine/ui/kit/Kit.h"
+#include "sdk/OverlayLayers.h"
 #include "sdk/consent/ConsentFormView.h"
 
 namespace Tolva::Sdk {
@@ -7,8 +8,7 @@ using namespace Engine;
 using namespace Engine::Kit;
 
 ConsentFormView& ConsentFormView::Instantiate(World& world) {
-    constexpr int LAYER = 60;
-    Canvas& canvas = AddOverlay(world, "ConsentForm", LAYER);
+    Canvas& canvas = AddOverlay(world, "ConsentForm", OverlayLayers::CONSENT_FORM);
     const Dialog dialog = AddDialog(canvas, {.title = Tr("consent.title"), .width = 960});
     AddIcon(dialog.panel, "shield", Sized(200, 200));
     AddLabel(dialog.panel, "question", AUTO, Tr("consent.question"), Paragraph(54));

@@ -19,7 +19,7 @@ namespace Tolva::Sdk {
 /// The settings' "consent" section.
 struct LocalConsentSettings {
     std::optional<std::string> region; ///< A country code such as "DE", in place of the locale's.
-    double latency = 0;                ///< Seconds for the update.
+    double latency = 0.0;              ///< Seconds for the update.
     bool noConnection = false;
     bool formFailure = false;
 

@@ -1,12 +1,12 @@
 #include "sdk/helpdesk/LocalHelpDeskSdk.h"
 
-#include "engine/platform/SettingsSection.h"
 #include "engine/runtime/IsoTime.h"
 #include "engine/runtime/Json.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Waits.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Files.h"
+#include "sdk/OverlayLayers.h"
 #include "sdk/ScopedOverlay.h"
 #include "sdk/helpdesk/SupportScreen.h"
 
@@ -31,14 +31,9 @@ std::filesystem::path WriteNewTicket(const std::filesystem::path& directory, con
 
 } // namespace
 
-void HelpDeskSettings::Read(Engine::SettingsSection& section) {
-    section.Read("latency", latency);
-    section.Read("fails", fails);
-}
-
 LocalHelpDeskSdk::LocalHelpDeskSdk(Engine::World& world, const std::filesystem::path& dataDirectory,
-                                   const HelpDeskSettings& settings)
-    : world(world), ticketsDirectory(std::filesystem::absolute(dataDirectory / "tickets")), settings(settings) {}
+                                   const ServiceFaults& faults)
+    : world(world), ticketsDirectory(std::filesystem::absolute(dataDirectory / "tickets")), faults(faults) {}
 
 void LocalHelpDeskSdk::AddInvisibleCustomField(std::int64_t id, std::optional<std::string> value) {
     if (const auto known = std::ranges::find(fields, id, &Field::id); known != fields.end()) {
@@ -55,7 +50,7 @@ void LocalHelpDeskSdk::OpenSupport(std::string text) {
 }
 
 Engine::Task<> LocalHelpDeskSdk::RunScreen(std::string text) {
-    const ScopedOverlay overlay(world, "Support");
+    const ScopedOverlay overlay(world, "Support", OverlayLayers::HELP_DESK);
     SupportScreen& screen = SupportScreen::Instantiate(overlay.Root());
     screen.Construct([this](std::string message) { return SaveTicket(std::move(message)); }, text);
     screen.Object().SetActive(true);
@@ -66,8 +61,8 @@ Engine::Task<> LocalHelpDeskSdk::RunScreen(std::string text) {
 }
 
 Engine::Task<std::filesystem::path> LocalHelpDeskSdk::SaveTicket(std::string message) {
-    co_await Engine::Delay(settings.latency, Engine::TimeKind::Real);
-    if (settings.fails) {
+    co_await faults.WaitForAnswer();
+    if (faults.fails) {
         throw std::runtime_error("the help desk is set to fail");
     }
     auto written = Engine::RunOnWorker(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/runtime/Task.h"
+#include "sdk/ServiceFaults.h"
 #include "sdk/helpdesk/IHelpDeskSdk.h"
 
 #include <filesystem>
@@ -8,24 +9,16 @@
 #include <vector>
 
 namespace Tolva::Engine {
-class SettingsSection;
 class World;
 } // namespace Tolva::Engine
 
 namespace Tolva::Sdk {
 
-struct HelpDeskSettings {
-    void Read(Engine::SettingsSection& section);
-
-    double latency = 0.0; ///< Seconds that taking a ticket lasts.
-    bool fails = false;
-};
-
 /// Sends nothing: each ticket becomes a JSON file in the data directory's tickets/, and the screen says so.
+/// Its faults make the saving of a ticket slow, or refuse it.
 class LocalHelpDeskSdk final : public IHelpDeskSdk {
 public:
-    LocalHelpDeskSdk(Engine::World& world, const std::filesystem::path& dataDirectory,
-                     const HelpDeskSettings& settings);
+    LocalHelpDeskSdk(Engine::World& world, const std::filesystem::path& dataDirectory, const ServiceFaults& faults);
 
     void SetAccount(HelpDeskAccount value) override { account = std::move(value); }
     void AddInvisibleCustomField(std::int64_t id, std::optional<std::string> value) override;
@@ -44,7 +37,7 @@ private:
 
     Engine::World& world;
     std::filesystem::path ticketsDirectory;
-    HelpDeskSettings settings;
+    ServiceFaults faults;
     HelpDeskAccount account;
     std::vector<Field> fields;
     bool isOpen = false;

@@ -8,7 +8,7 @@ using namespace Engine;
 using namespace Engine::Kit;
 
 SupportScreen& SupportScreen::Instantiate(SceneObject& parent) {
-    constexpr float WIDTH = 940;
+    constexpr float WIDTH = 940.0f;
     auto& root = AddView(parent, "SupportScreen");
     AddVeil(root);
 

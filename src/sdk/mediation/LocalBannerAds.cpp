@@ -9,7 +9,7 @@ namespace Tolva::Sdk {
 
 namespace {
 
-constexpr double RETRY_SECONDS = 30;
+constexpr double RETRY_SECONDS = 30.0;
 
 } // namespace
 

@@ -12,7 +12,7 @@ struct LocalMediationSettings {
     /// What a real service would need. The local one takes any, and writes it nowhere.
     std::string sdkKey;
     double latency = 0.2; ///< Seconds for each load.
-    double revenue = 0;   ///< US dollars for each impression.
+    double revenue = 0.0; ///< US dollars for each impression.
     bool noFill = false;
     bool noConnection = false;
     bool displayFailure = false;

@@ -24,7 +24,7 @@ struct Waterfall {
 struct AdInfo {
     std::string networkName;
     std::optional<std::string> placement;
-    double revenue = 0; ///< In US dollars; negative when unknown.
+    double revenue = 0.0; ///< In US dollars; negative when unknown.
     std::optional<Waterfall> waterfall;
 };
 

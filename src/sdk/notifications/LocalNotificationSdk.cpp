@@ -1,7 +1,6 @@
 #include "sdk/notifications/LocalNotificationSdk.h"
 
 #include "engine/platform/ISystem.h"
-#include "engine/platform/SettingsSection.h"
 #include "engine/runtime/IsoTime.h"
 #include "engine/runtime/Json.h"
 #include "engine/runtime/Runtime.h"
@@ -13,15 +12,9 @@
 
 namespace Tolva::Sdk {
 
-void NotificationSettings::Read(Engine::SettingsSection& section) {
-    section.Read("latency", latency);
-    section.Read("fails", fails);
-}
-
 LocalNotificationSdk::LocalNotificationSdk(Engine::World& world, Engine::ISystem& system,
-                                           const std::filesystem::path& dataDirectory,
-                                           const NotificationSettings& settings)
-    : world(world), system(system), settings(settings), scheduleFile(dataDirectory / "notifications.json"),
+                                           const std::filesystem::path& dataDirectory, const ServiceFaults& faults)
+    : world(world), system(system), faults(faults), scheduleFile(dataDirectory / "notifications.json"),
       schedule(NotificationSchedule::Load(scheduleFile)),
       journal(dataDirectory / "notifications.jsonl", world.GetRuntime().Workers()) {
     const Engine::UtcTime now = world.GetRuntime().GetClock().UtcNow();
@@ -62,7 +55,7 @@ void LocalNotificationSdk::RequestPermission() {
 Engine::Task<> LocalNotificationSdk::AskPlayer() {
     using enum NotificationPermission;
     isAsking = true;
-    co_await Engine::Delay(settings.latency, Engine::TimeKind::Real);
+    co_await faults.WaitForAnswer();
     const bool isAllowed = co_await ShowPermissionDialog(world);
     const NotificationPermission refusal = IsRefused() ? DeniedDontAskAgain : Denied;
     schedule.permission = isAllowed ? Allowed : refusal;
@@ -73,11 +66,11 @@ Engine::Task<> LocalNotificationSdk::AskPlayer() {
 }
 
 void LocalNotificationSdk::Send(int id, const Notification& notification, std::string_view channelId) {
-    if (!settings.fails) {
+    if (!faults.fails) {
         schedule.scheduled[id] = {notification, std::string(channelId)};
         hasChanges = true;
     }
-    journal.Append({{"event", settings.fails ? "dropped" : "scheduled"},
+    journal.Append({{"event", faults.fails ? "dropped" : "scheduled"},
                     {"id", id},
                     {"title", notification.title},
                     {"text", notification.text},

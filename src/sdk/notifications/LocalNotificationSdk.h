@@ -3,6 +3,7 @@
 #include "engine/runtime/Event.h"
 #include "engine/runtime/Task.h"
 #include "sdk/JsonLinesFile.h"
+#include "sdk/ServiceFaults.h"
 #include "sdk/notifications/INotificationSdk.h"
 #include "sdk/notifications/NotificationSchedule.h"
 
@@ -11,25 +12,18 @@
 
 namespace Tolva::Engine {
 class ISystem;
-class SettingsSection;
 class World;
 } // namespace Tolva::Engine
 
 namespace Tolva::Sdk {
 
-struct NotificationSettings {
-    void Read(Engine::SettingsSection& section);
-
-    double latency = 0.0; ///< Seconds before the permission dialog appears.
-    bool fails = false;   ///< Drops every notification that it is sent.
-};
-
 /// Keeps its schedule in notifications.json, and shows what falls due as a desktop notification. That takes a running
 /// game, minimised or not: what fell due between two launches is dropped. notifications.jsonl notes what happened.
+/// Its faults delay the permission dialog, or drop every notification that it is sent.
 class LocalNotificationSdk final : public INotificationSdk {
 public:
     LocalNotificationSdk(Engine::World& world, Engine::ISystem& system, const std::filesystem::path& dataDirectory,
-                         const NotificationSettings& settings);
+                         const ServiceFaults& faults);
     ~LocalNotificationSdk() override;
 
     /// Says that the player has come to the app by that notification.
@@ -54,7 +48,7 @@ private:
 
     Engine::World& world;
     Engine::ISystem& system;
-    NotificationSettings settings;
+    ServiceFaults faults;
     std::filesystem::path scheduleFile;
     NotificationSchedule schedule;
     bool hasChanges = false; // A whole set changes at once, so saving waits for the next heartbeat.

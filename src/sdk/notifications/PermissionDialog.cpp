@@ -1,6 +1,7 @@
 #include "sdk/notifications/PermissionDialog.h"
 
 #include "engine/ui/kit/Kit.h"
+#include "sdk/OverlayLayers.h"
 #include "sdk/ScopedOverlay.h"
 
 namespace Tolva::Sdk {
@@ -9,9 +10,6 @@ using namespace Engine;
 using namespace Engine::Kit;
 
 namespace {
-
-/// The system's own dialogs come over those of any service.
-constexpr int LAYER = 50;
 
 struct Answers {
     Button& allow;
@@ -29,7 +27,7 @@ Answers Build(SceneObject& root) {
 } // namespace
 
 Task<bool> ShowPermissionDialog(World& world) {
-    const ScopedOverlay overlay(world, "NotificationPermission", LAYER);
+    const ScopedOverlay overlay(world, "NotificationPermission", OverlayLayers::PERMISSION_DIALOG);
     const Answers answers = Build(overlay.Root());
     const CompletionSource<bool> isAllowed;
     const Subscription allow = answers.allow.Clicked().Subscribe([isAllowed] { isAllowed.SetResult(true); });

@@ -2,6 +2,7 @@
 
 #include "engine/scene/World.h"
 #include "engine/ui/kit/Kit.h"
+#include "sdk/OverlayLayers.h"
 #include "sdk/options/OptionsPage.h"
 
 #include <algorithm>
@@ -12,19 +13,11 @@ namespace Tolva::Sdk {
 using namespace Engine;
 using namespace Engine::Kit;
 
-namespace {
-
-// Under the other services' overlays, which an option may open. The page draws in the gap below its own canvas.
-constexpr int HANDLE_LAYER = -6;
-constexpr int PAGE_LAYER = -4;
-
-} // namespace
-
 void LocalOptionsPanel::Initialize() {
     if (handle) {
         return;
     }
-    Canvas& canvas = AddOverlay(world, "options handle", HANDLE_LAYER);
+    Canvas& canvas = AddOverlay(world, "options handle", OverlayLayers::OPTIONS_HANDLE);
     Button& button = AddIconButton(canvas, "options", BottomLeft({76, 250}, {108, 118}), Tone::Violet, "gear");
     handleClicks = button.Clicked().Subscribe([this] { Open(); });
     handle = canvas.Object();
@@ -59,7 +52,7 @@ std::vector<Option> LocalOptionsPanel::Options() {
 }
 
 void LocalOptionsPanel::Open() {
-    Canvas& canvas = AddOverlay(world, "options page", PAGE_LAYER);
+    Canvas& canvas = AddOverlay(world, "options page", OverlayLayers::OPTIONS_PAGE);
     page = canvas.Object();
     page->Add<OptionsPage>([this] { return Options(); }, font, canvas.SortingOrder() - 1);
     AddImage(canvas, "blocker", Fill(), nullptr, Color{}.WithAlpha(0)).SetRaycastTarget(true);

@@ -18,10 +18,10 @@ namespace Tolva::Sdk {
 namespace {
 
 // In dp.
-constexpr float FONT_SIZE = 18;
-constexpr float ROW_HEIGHT = 48;
-constexpr float HEADER_HEIGHT = 64;
-constexpr float MAX_WIDTH = 520;
+constexpr float FONT_SIZE = 18.0f;
+constexpr float ROW_HEIGHT = 48.0f;
+constexpr float HEADER_HEIGHT = 64.0f;
+constexpr float MAX_WIDTH = 520.0f;
 
 ImVec4 Paint(std::uint32_t rgb) {
     const Engine::Color color = Engine::Color::Hex(rgb);
@@ -39,7 +39,7 @@ void ApplyStyle(ImGuiStyle& style, float dp) {
 
     static constexpr std::pair<ImGuiCol, std::uint32_t> COLORS[] = {
         {ImGuiCol_Button, 0x2F7DF0},        {ImGuiCol_ButtonHovered, 0x4896F8},  {ImGuiCol_ButtonActive, 0x1F56B8},
-        {ImGuiCol_FrameBg, 0x3B2F63},       {ImGuiCol_FrameBgHovered, 0x4C3E7E}, {ImGuiCol_FrameBgActive, 0x5B34B8},
+        {ImGuiCol_FrameBg, 0x4C3E7E},       {ImGuiCol_FrameBgHovered, 0x5D4D99}, {ImGuiCol_FrameBgActive, 0x5B34B8},
         {ImGuiCol_CheckMark, 0x7FE05A},     {ImGuiCol_TextDisabled, 0xB9AEDF},   {ImGuiCol_ScrollbarBg, 0x22164A},
         {ImGuiCol_ScrollbarGrab, 0x8455EE}, {ImGuiCol_Separator, 0x5B34B8}};
     for (const auto& [part, rgb] : COLORS) {
@@ -65,7 +65,7 @@ std::optional<glm::vec2> OptionsPage::PointOf(const std::string& label) const {
 }
 
 void OptionsPage::Fill(Engine::DrawList& list) {
-    list.AddRect({{0, 0}, GetWorld().GetScreen().Size()}, Engine::Color::Hex(0x22164A, 0.92f));
+    list.AddRect({{0, 0}, GetWorld().GetScreen().Size()}, Engine::Color::Hex(0x22164A));
     if (surface) {
         surface->Fill(list);
     }
@@ -162,6 +162,7 @@ void OptionsPage::BuildTabs(const std::vector<Option>& rows) {
         ImGui::PushStyleColor(ImGuiCol_ButtonHovered, Paint(0x8455EE));
         if (ImGui::Button(name.c_str(), {width, 0})) {
             category = name;
+            complaint.clear();
         }
         ImGui::PopStyleColor(2);
         NotePoint(name);
@@ -207,7 +208,7 @@ void OptionsPage::BuildRow(const std::string& label, const TextOption& text) {
 }
 
 void OptionsPage::ScrollByDrag() {
-    static constexpr float SLOP = 10;
+    static constexpr float SLOP = 10.0f;
     const ImGuiIO& io = ImGui::GetIO();
     if (ImGui::IsMouseDragging(ImGuiMouseButton_Left, SLOP * dp) &&
         ImGui::GetCurrentWindow()->InnerRect.Contains(io.MouseClickedPos[ImGuiMouseButton_Left])) {

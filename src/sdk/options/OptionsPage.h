@@ -44,7 +44,7 @@ private:
     std::filesystem::path font;
     int sortingOrder;
     std::optional<ImGuiSurface> surface;
-    float dp = 1;
+    float dp = 1.0f;
     std::string category;
     std::string complaint;
     std::map<std::string, glm::vec2> points;

@@ -1,6 +1,7 @@
 #include "sdk/review/ReviewSheet.h"
 
 #include "engine/ui/kit/Kit.h"
+#include "sdk/OverlayLayers.h"
 #include "sdk/ScopedOverlay.h"
 
 #include <string>
@@ -14,8 +15,6 @@ using namespace Engine::Kit;
 namespace {
 
 constexpr int STAR_COUNT = 5;
-/// Over the banner, whose place at the bottom of the screen it takes.
-constexpr int LAYER = 10;
 
 class Sheet {
 public:
@@ -65,7 +64,7 @@ private:
 } // namespace
 
 Task<std::optional<int>> ShowReviewSheet(World& world) {
-    const ScopedOverlay overlay(world, "ReviewSheet", LAYER);
+    const ScopedOverlay overlay(world, "ReviewSheet", OverlayLayers::REVIEW_SHEET);
     Sheet sheet(overlay.Root());
     co_return co_await sheet.Answer();
 }

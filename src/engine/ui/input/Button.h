@@ -18,7 +18,7 @@ enum class Transition {
 /// A control that looks its state.
 class Selectable : public PointerHandler {
 public:
-    /// Its own switch also greys it; a canvas group only makes it deaf.
+    /// Its own switch also makes its state Disabled; a canvas group only makes it deaf. Kit::SetAvailable fades it too.
     bool IsInteractable() const override { return interactable && PointerHandler::IsInteractable(); }
     void SetInteractable(bool value);
     Transition GetTransition() const { return transition; }

@@ -10,12 +10,12 @@
 namespace Tolva::Sdk {
 
 float BannerAdView::PixelsPerDp(const Engine::Screen& screen) {
-    constexpr float DP_PER_INCH = 160;
+    constexpr float DP_PER_INCH = 160.0f;
     return screen.Dpi() / DP_PER_INCH;
 }
 
 float BannerAdView::PixelHeight(const Engine::Screen& screen) {
-    constexpr float HEIGHT_DP = 50;
+    constexpr float HEIGHT_DP = 50.0f;
     return std::round(HEIGHT_DP * PixelsPerDp(screen));
 }
 

@@ -1,4 +1,5 @@
 #include "engine/ui/kit/Kit.h"
+#include "sdk/OverlayLayers.h"
 #include "sdk/mediation/views/BannerAdView.h"
 
 namespace Tolva::Sdk {
@@ -7,7 +8,7 @@ using namespace Engine;
 using namespace Engine::Kit;
 
 BannerAdView& BannerAdView::Instantiate(World& world, const DemoAd& ad, Color background) {
-    Canvas& canvas = AddOverlay(world, "BannerAd", AdLayers::BANNER);
+    Canvas& canvas = AddOverlay(world, "BannerAd", OverlayLayers::BANNER);
     Image& strip = AddImage(canvas, "strip", BottomBand(0), nullptr, background);
 
     const Placement cardPlace{.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 1}, .sizeDelta = {1032, -20}};

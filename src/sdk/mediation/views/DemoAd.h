@@ -19,11 +19,4 @@ struct DemoAd {
     std::vector<std::shared_ptr<const Engine::Sprite>> exhibits;
 };
 
-/// Where each of the service's views lies among the overlays.
-namespace AdLayers {
-inline constexpr int BANNER = -10;
-inline constexpr int DEBUGGER = 40;
-inline constexpr int FULLSCREEN = 50;
-} // namespace AdLayers
-
 } // namespace Tolva::Sdk

@@ -53,7 +53,7 @@ private:
 
     Engine::World& world;
     const Engine::AssetFiles& assets;
-    float rewardSeconds = 0;
+    float rewardSeconds = 0.0f;
     Rotation banners;
     Rotation cards;
     Engine::Handle<BannerAdView> banner;

@@ -46,7 +46,7 @@ private:
 
     Parts parts;
     std::optional<float> secondsToReward;
-    float secondsWatched = 0;
+    float secondsWatched = 0.0f;
     Engine::CompletionSource<bool> closed;
     Engine::Subscriptions subscriptions;
 };

@@ -1,4 +1,5 @@
 #include "engine/ui/kit/Kit.h"
+#include "sdk/OverlayLayers.h"
 #include "sdk/mediation/views/FullscreenAdView.h"
 
 namespace Tolva::Sdk {
@@ -8,8 +9,8 @@ using namespace Engine::Kit;
 
 namespace {
 
-constexpr float CARD_WIDTH = 940;
-constexpr float CONTENT_WIDTH = 800;
+constexpr float CARD_WIDTH = 940.0f;
+constexpr float CONTENT_WIDTH = 800.0f;
 
 void AddBackdrop(Parent parent) {
     Color night = Colors().veil;
@@ -34,7 +35,7 @@ void AddFramedPicture(Parent parent, const DemoAd& ad) {
 } // namespace
 
 FullscreenAdView& FullscreenAdView::Instantiate(World& world, const DemoAd& ad, std::optional<float> secondsToReward) {
-    Canvas& canvas = AddOverlay(world, secondsToReward ? "RewardedAd" : "InterstitialAd", AdLayers::FULLSCREEN);
+    Canvas& canvas = AddOverlay(world, secondsToReward ? "RewardedAd" : "InterstitialAd", OverlayLayers::FULLSCREEN_AD);
     AddBackdrop(canvas);
     const char* crossName = secondsToReward ? "skip" : "close";
     const Dialog card = AddDialog(

@@ -1,5 +1,5 @@
 #include "engine/ui/kit/Kit.h"
-#include "sdk/mediation/views/DemoAd.h"
+#include "sdk/OverlayLayers.h"
 #include "sdk/mediation/views/MediationDebuggerView.h"
 
 #include <fmt/format.h>
@@ -11,7 +11,7 @@ using namespace Engine::Kit;
 
 namespace {
 
-constexpr float ROW_WIDTH = 812;
+constexpr float ROW_WIDTH = 812.0f;
 
 std::pair<const char*, Tone> LookOf(MediationReport::UnitState state) {
     using enum MediationReport::UnitState;
@@ -53,7 +53,7 @@ void AddUnit(Parent page, const MediationReport::Unit& unit) {
 } // namespace
 
 MediationDebuggerView& MediationDebuggerView::Instantiate(World& world, Source source) {
-    Canvas& canvas = AddOverlay(world, "MediationDebugger", AdLayers::DEBUGGER);
+    Canvas& canvas = AddOverlay(world, "MediationDebugger", OverlayLayers::MEDIATION_DEBUGGER);
     const Dialog dialog = AddDialog(canvas, {.title = "Mediation", .closeButton = "close", .width = 940});
     return canvas.Object().Add<MediationDebuggerView>(Parts{.panel = dialog.panel, .closeButton = *dialog.close},
                                                       std::move(source));
