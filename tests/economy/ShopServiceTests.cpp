@@ -41,7 +41,7 @@ TEST_F(Coins, AreAnnouncedBeforeTheyChangeAndRefuseNegativeAmounts) {
 }
 
 TEST_F(Coins, CountAsNoneWhenTheStoredTextIsUnusable) {
-    for (const char* text : {"lots", "-5", "inf", "nan", "1e999"}) {
+    for (const char* text : {"lots", "-5", "inf", "nan", "1e999", "1e308"}) {
         RestartWith("currency_gold", text);
 
         EXPECT_EQ(economy->gold.Amount(), 0) << text;

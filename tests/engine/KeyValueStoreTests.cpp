@@ -65,6 +65,18 @@ TEST_F(Store, MovesADamagedFileAsideAndSaysSo) {
     }
 }
 
+TEST_F(Store, SavesAgainAfterDamageThatStopsOnlyWriting) {
+    static constexpr std::size_t WRITE_VERSION_OFFSET = 18;
+    KeyValueStore(file).SetInt("count", 1);
+    std::string bytes = ReadFile(file);
+    bytes.at(WRITE_VERSION_OFFSET) = 99;
+    WriteFileAtomically(file, bytes);
+
+    KeyValueStore(file).SetInt("count", 2);
+
+    EXPECT_EQ(KeyValueStore(file).GetInt("count"), 2);
+}
+
 TEST_F(Store, ReportsAFullDiskKeepsTheLastGoodFileAndCatchesUpLater) {
     KeyValueStore store(file);
     store.SetInt("count", 1);

@@ -12,10 +12,13 @@
 namespace Tolva::Economy {
 namespace {
 
+/// Far beyond what play can earn. Not much further on, a double is too coarse for a reward to change it.
+constexpr double LARGEST_BALANCE = 1e15;
+
 double LoadBalance(Core::IPrefsPersistence& persistence, const std::string& key) {
     try {
         const double balance = persistence.LoadDouble(key, 0);
-        if (!std::isfinite(balance) || balance < 0) {
+        if (std::isnan(balance) || balance < 0 || balance > LARGEST_BALANCE) {
             throw std::out_of_range(fmt::format("The stored balance \"{}\" cannot be {}", key, balance));
         }
         return balance;

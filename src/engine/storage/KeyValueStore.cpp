@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <limits>
@@ -54,9 +55,13 @@ public:
         sqlite3_busy_timeout(opened, 250);
         Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
                 "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
-        const Statement check = Prepare("PRAGMA quick_check(1)");
+        const Statement check = Prepare("PRAGMA integrity_check(1)");
         if (Step(check) && TextAt(check, 0) != "ok") {
             throw DamagedFile("it fails the integrity check");
+        }
+        // Such a file reads well, and would never take another write.
+        if (sqlite3_db_readonly(opened, "main") == 1 && access(file.c_str(), W_OK) == 0) {
+            throw DamagedFile("its header forbids writing");
         }
     }
 
@@ -70,8 +75,8 @@ public:
 
     /// Without a value, deletes the key.
     void Write(const std::string& key, const Value* value) {
-        const Statement statement =
-            Prepare(value != nullptr ? "INSERT OR REPLACE INTO prefs VALUES(?, ?)" : "DELETE FROM prefs WHERE key = ?");
+        const Statement statement = Prepare(value != nullptr ? "INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)"
+                                                             : "DELETE FROM prefs WHERE key = ?");
         Check(sqlite3_bind_text64(statement.get(), 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8));
         if (const auto* whole = std::get_if<int>(value)) {
             Check(sqlite3_bind_int(statement.get(), 2, *whole));
