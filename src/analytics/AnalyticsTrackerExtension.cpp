@@ -30,6 +30,22 @@ TrackEventBuilder& StartWithLevel(IAnalyticsTracker& tracker, Slot slot, const G
         .Add(Data::PARAM_POSITION, std::to_string(levelIndex.position));
 }
 
+void TrackExtraCoins(IAnalyticsTracker& tracker, Slot slot, const Gameplay::LevelIndex& levelIndex,
+                     Gameplay::GameType gameType, int coinsAmount) {
+    StartWithLevel(tracker, slot, levelIndex)
+        .Add(Data::PARAM_PLACEMENT, AnalyticsString(gameType))
+        .Add(Data::PARAM_COINS_AMOUNT, coinsAmount)
+        .Track();
+}
+
+void TrackShopContent(IAnalyticsTracker& tracker, Slot slot, const Gameplay::LevelIndex& levelIndex,
+                      std::string_view itemType, std::string_view itemId) {
+    StartWithPosition(tracker, slot, levelIndex)
+        .Add(Data::PARAM_ITEM_TYPE, itemType)
+        .Add(Data::PARAM_ITEM_ID, itemId)
+        .Track();
+}
+
 void TrackSpecialLevelPopup(IAnalyticsTracker& tracker, Slot slot, const Gameplay::LevelIndex& special,
                             const Gameplay::LevelIndex& main) {
     StartWithLevel(tracker, slot, special).Add(Data::PARAM_POSITION_MAIN, std::to_string(main.position)).Track();
@@ -92,18 +108,12 @@ void TrackExtraStandUse(IAnalyticsTracker& tracker, const Gameplay::LevelIndex& 
 
 void TrackExtraCoinsPopupShow(IAnalyticsTracker& tracker, const Gameplay::LevelIndex& levelIndex,
                               Gameplay::GameType gameType, int coinsAmount) {
-    StartWithLevel(tracker, &Data::eventExtraCoinsPopupShow, levelIndex)
-        .Add(Data::PARAM_PLACEMENT, AnalyticsString(gameType))
-        .Add(Data::PARAM_COINS_AMOUNT, coinsAmount)
-        .Track();
+    TrackExtraCoins(tracker, &Data::eventExtraCoinsPopupShow, levelIndex, gameType, coinsAmount);
 }
 
 void TrackExtraCoinsTap(IAnalyticsTracker& tracker, const Gameplay::LevelIndex& levelIndex, Gameplay::GameType gameType,
                         int coinsAmount) {
-    StartWithLevel(tracker, &Data::eventExtraCoinsTap, levelIndex)
-        .Add(Data::PARAM_PLACEMENT, AnalyticsString(gameType))
-        .Add(Data::PARAM_COINS_AMOUNT, coinsAmount)
-        .Track();
+    TrackExtraCoins(tracker, &Data::eventExtraCoinsTap, levelIndex, gameType, coinsAmount);
 }
 
 void TrackTermsPopupShow(IAnalyticsTracker& tracker) {
@@ -226,26 +236,17 @@ void TrackShopHoopsTap(IAnalyticsTracker& tracker) {
 
 void TrackShopContentTap(IAnalyticsTracker& tracker, const Gameplay::LevelIndex& levelIndex, std::string_view itemType,
                          std::string_view itemId) {
-    StartWithPosition(tracker, &Data::eventShopContentTap, levelIndex)
-        .Add(Data::PARAM_ITEM_TYPE, itemType)
-        .Add(Data::PARAM_ITEM_ID, itemId)
-        .Track();
+    TrackShopContent(tracker, &Data::eventShopContentTap, levelIndex, itemType, itemId);
 }
 
 void TrackShopContentFail(IAnalyticsTracker& tracker, const Gameplay::LevelIndex& levelIndex, std::string_view itemType,
                           std::string_view itemId) {
-    StartWithPosition(tracker, &Data::eventShopContentFail, levelIndex)
-        .Add(Data::PARAM_ITEM_TYPE, itemType)
-        .Add(Data::PARAM_ITEM_ID, itemId)
-        .Track();
+    TrackShopContent(tracker, &Data::eventShopContentFail, levelIndex, itemType, itemId);
 }
 
 void TrackShopContentAchieve(IAnalyticsTracker& tracker, const Gameplay::LevelIndex& levelIndex,
                              std::string_view itemType, std::string_view itemId) {
-    StartWithPosition(tracker, &Data::eventShopContentAchieve, levelIndex)
-        .Add(Data::PARAM_ITEM_TYPE, itemType)
-        .Add(Data::PARAM_ITEM_ID, itemId)
-        .Track();
+    TrackShopContent(tracker, &Data::eventShopContentAchieve, levelIndex, itemType, itemId);
 }
 
 void TrackItemApply(IAnalyticsTracker& tracker, const Gameplay::LevelIndex& levelIndex, std::string_view itemType,

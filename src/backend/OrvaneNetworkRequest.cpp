@@ -1,6 +1,5 @@
 #include "backend/OrvaneNetworkRequest.h"
 
-#include "backend/OrvaneNetworkSerializer.h"
 #include "backend/OrvaneNetworking.h"
 #include "backend/http/NetworkRequestBuilder.h"
 
@@ -25,9 +24,8 @@ Engine::Json OrNull(const std::optional<std::string>& fact) {
 } // namespace
 
 OrvaneNetworkRequest::OrvaneNetworkRequest(const OrvaneNetworking& networking, std::string path, HttpMethod method)
-    : OrvaneNetworkRequest(networking, networking.Uri(networking.CurrentServer()), std::move(path), method,
-                           std::make_shared<OrvaneNetworkSerializer>(networking),
-                           std::make_shared<OrvaneNetworkSerializer>(networking)) {}
+    : OrvaneNetworkRequest(networking, OrvaneNetworkingServerExtensions::Uri(networking, networking.CurrentServer()),
+                           std::move(path), method, networking.Serializer(), networking.Serializer()) {}
 
 OrvaneNetworkRequest::OrvaneNetworkRequest(const OrvaneNetworking& networking, std::optional<Engine::Uri> baseUri,
                                            std::string path, HttpMethod method,

@@ -1,6 +1,7 @@
 #include "backend/OrvaneNetworking.h"
 
 #include "backend/OrvaneNetworkRequest.h"
+#include "backend/OrvaneNetworkSerializer.h"
 #include "core/logging/DevLog.h"
 
 #include <stdexcept>
@@ -10,13 +11,14 @@ namespace Tolva::Backend {
 
 OrvaneNetworking::OrvaneNetworking(const Platform& platform, Engine::HttpClient& http,
                                    std::optional<Engine::Uri> baseUrl)
-    : platform(platform), http(http), baseUrl(std::move(baseUrl)) {}
+    : platform(platform), http(http), baseUrl(std::move(baseUrl)),
+      orvaneSerializer(std::make_shared<OrvaneNetworkSerializer>(*this)) {}
 
 Engine::Task<> OrvaneNetworking::Configure(Configuration configuration) {
     if (configuration.authorizationToken.empty()) {
         throw std::invalid_argument("AuthorizationToken");
     }
-    if (!Uri(configuration.server)) {
+    if (!baseUrl) {
         throw std::invalid_argument("baseUri");
     }
     if (IsConfigured()) {

@@ -32,8 +32,9 @@ public:
 
     bool IsConfigured() const { return session.has_value(); }
     Server CurrentServer() const { return currentServer; }
-    /// Every server is at the one base URL.
-    const std::optional<Engine::Uri>& Uri(Server) const { return baseUrl; }
+    const std::optional<Engine::Uri>& BaseUrl() const { return baseUrl; }
+    /// The backend's own format, which all of this client's requests share.
+    const std::shared_ptr<const DefaultJsonSerializer>& Serializer() const { return orvaneSerializer; }
     const Platform& GetPlatform() const { return platform; }
 
     /// The latest snapshot; null until the first has arrived.
@@ -83,6 +84,7 @@ private:
     Platform platform;
     Engine::HttpClient& http;
     std::optional<Engine::Uri> baseUrl;
+    std::shared_ptr<const DefaultJsonSerializer> orvaneSerializer;
     Server currentServer = Server::Production;
     std::shared_ptr<const IDeviceInfo> deviceInfo;
     std::optional<OrvaneAuthenticator> authenticator;
@@ -91,5 +93,14 @@ private:
     Engine::CompletionSource<> configurationTask;
     Engine::TaskScope tasks;
 };
+
+namespace OrvaneNetworkingServerExtensions {
+
+/// Every server is at the client's one base URL.
+inline const std::optional<Engine::Uri>& Uri(const OrvaneNetworking& networking, OrvaneNetworking::Server) {
+    return networking.BaseUrl();
+}
+
+} // namespace OrvaneNetworkingServerExtensions
 
 } // namespace Tolva::Backend

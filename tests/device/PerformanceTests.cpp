@@ -75,13 +75,28 @@ TEST_F(Performance, OnlyAScoreAboveTheLimitIsHighAndASecondScorerGivesWay) {
 }
 
 TEST_F(Performance, ASoftwareRasteriserIsLowOnAnyComputerAndAModestGpuIsHigh) {
-    PerformanceService& server = Shipped({.systemMemory = 512000, .processorCount = 64, .gpuShaderLevel = 50});
-    EXPECT_EQ(Await(server.CalculateGroup()), PerformanceGroup::Low);
-    server.Object().Destroy();
-
-    PerformanceService& laptop = Shipped({.systemMemory = 4096, .gpuMemory = 1024, .gpuMultiThread = true});
-    EXPECT_EQ(Await(laptop.CalculateGroup()), PerformanceGroup::High);
-    EXPECT_THAT(laptop.Debug_ComplexUserInfo(), testing::HasSubstr("DeviceType: Desktop \nDeviceID: install-7 \n"));
+    const struct {
+        const char* name;
+        Facts facts;
+        PerformanceGroup group;
+    } cases[] = {
+        {"the virtual machine", {}, PerformanceGroup::Low},
+        {"a server",
+         {.systemMemory = 512000, .processorCount = 64, .gpuShaderLevel = 50, .maxTextureSize = 32768},
+         PerformanceGroup::Low},
+        {"an old laptop whose clock is unknown",
+         {.systemMemory = 3700, .processorCount = 2, .processorFrequency = 0, .gpuMemory = 925, .gpuMultiThread = true},
+         PerformanceGroup::High},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        PerformanceService& service = Shipped(row.facts);
+        EXPECT_EQ(Await(service.CalculateGroup()), row.group);
+        EXPECT_GT(service.Score(), 0.0f) << "analytics must be able to tell it from no score at all";
+        EXPECT_THAT(service.Debug_ComplexUserInfo(),
+                    testing::HasSubstr("DeviceType: Desktop \nDeviceID: install-7 \n"));
+        service.Object().Destroy();
+    }
 }
 
 TEST_F(Performance, TheGroupSetsTheDrawingResolutionThroughEveryResize) {

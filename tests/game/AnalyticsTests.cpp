@@ -57,6 +57,7 @@ TEST_F(ReportedPlay, FollowsASessionFromStartToKillAndRelaunch) {
         ElementsAre(
             R"(session_start session_count=1 session_type="new")",
             R"(level_started level_id="tutorial_1" position="1" placement="main" level_state="new" hardware_score=?)"));
+    EXPECT_GT(latest["level_started"]["hardware_score"].get<double>(), 0.0);
     for (int position = 1; position < 5; ++position) {
         game->Solve();
         game->Dismiss();

@@ -64,11 +64,12 @@ TEST_F(BackendRemoteConfig, FetchesWithItsConditionsAndCachesForItsServer) {
     Open();
     EXPECT_THROW(config->Initialize(), std::logic_error);
     ConfigureBackend();
-    config->UpdateSettings({.customParameters = {{"segment", "paid"}}});
+    config->UpdateSettings({.customParameters = {{"segment", "paid"}, {"age", 3}}});
     Fetch(R"([{"key":"a","value":1},{"key":"b","value":null},{"key":2,"value":2},{},{"key":"a","value":3}])");
 
     EXPECT_THAT(server.Requests().back().target,
-                testing::StartsWith("/app/sdk/remote-config?custom_conditions%5Bsegment%5D=paid&idfv="));
+                testing::StartsWith("/app/sdk/remote-config?custom_conditions%5Bsegment%5D=paid&"
+                                    "custom_conditions%5Bage%5D=3&idfv="));
     EXPECT_EQ(Engine::ReadFile(File("com.remote-config.file.qa1")), R"({"a":3})");
     const std::int64_t time = config->LastFetchTime();
     EXPECT_EQ(time / 10'000'000 / 3600, (11'644'473'600 + 1'780'315'200) / 3600) << "noon on 1 June 2026";
@@ -157,6 +158,18 @@ TEST_F(BackendRemoteConfig, KeepsItsValuesThroughAFailedFetchAndTriesAgain) {
 
     EXPECT_TRUE(UpdatesAfter(1.0));
     EXPECT_FALSE(config->IsEmergencyStateActive());
+}
+
+TEST_F(BackendRemoteConfig, TakesAListenersFailureForAFailedFetch) {
+    ConfigureBackend();
+    Open();
+    Engine::Subscription failing = config->RemoteConfigChanged().Subscribe([] { throw std::out_of_range("a"); });
+    EXPECT_THROW(Fetch(R"([{"key":"a","value":1}])"), std::out_of_range);
+    EXPECT_EQ(changes, 2) << "once for the values, and once for the failure";
+    EXPECT_TRUE(config->IsEmergencyStateActive());
+
+    failing.Disconnect();
+    EXPECT_TRUE(UpdatesAfter(1.0));
 }
 
 TEST_F(BackendRemoteConfig, CancelsTheFetchInFlightForANewOne) {

@@ -6,6 +6,7 @@
 #define CPPHTTPLIB_BROTLI_SUPPORT
 #include <httplib.h>
 #include <openssl/evp.h>
+#include <openssl/pem.h>
 #include <openssl/x509.h>
 #include <zlib.h>
 
@@ -24,7 +25,7 @@ constexpr const char* HOST = "127.0.0.1";
 constexpr const char* UNCOMPRESSED_TYPE = "application/octet-stream"; // The library would compress JSON by itself.
 
 /// Its certificate is in order for the host, except that nobody vouches for it.
-std::unique_ptr<httplib::Server> SelfSignedServer() {
+std::unique_ptr<httplib::Server> SelfSignedServer(std::string& pem) {
     const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
     const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
     X509_NAME* const name = X509_get_subject_name(certificate.get());
@@ -34,6 +35,11 @@ std::unique_ptr<httplib::Server> SelfSignedServer() {
     X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
     X509_set_pubkey(certificate.get(), key.get());
     X509_sign(certificate.get(), key.get(), EVP_sha256());
+
+    const std::unique_ptr<BIO, decltype(&BIO_free)> memory(BIO_new(BIO_s_mem()), BIO_free);
+    PEM_write_bio_X509(memory.get(), certificate.get());
+    pem.resize(BIO_ctrl_pending(memory.get()));
+    BIO_read(memory.get(), pem.data(), static_cast<int>(pem.size()));
     return std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
 }
 
@@ -42,7 +48,7 @@ std::unique_ptr<httplib::Server> SelfSignedServer() {
 class LoopbackServer::Implementation {
 public:
     explicit Implementation(Transport transport)
-        : server(transport == Transport::Plain ? std::make_unique<httplib::Server>() : SelfSignedServer()) {
+        : server(transport == Transport::Plain ? std::make_unique<httplib::Server>() : SelfSignedServer(certificate)) {
         const auto handler = [this](const httplib::Request& in, httplib::Response& out) { Respond(Note(in), out); };
         server->Get(".*", handler).Post(".*", handler).set_keep_alive_max_count(1);
         const int port = server->bind_to_any_port(HOST);
@@ -61,6 +67,7 @@ public:
     }
 
     std::string url;
+    std::string certificate;
     std::mutex mutex;
     Reply reply;
     std::vector<Request> requests;
@@ -113,6 +120,10 @@ LoopbackServer::~LoopbackServer() = default;
 
 const std::string& LoopbackServer::Url() const {
     return implementation->url;
+}
+
+const std::string& LoopbackServer::Certificate() const {
+    return implementation->certificate;
 }
 
 std::string LoopbackServer::Gzip(std::string_view text) {

@@ -11,7 +11,7 @@ namespace Tolva::Tests {
 /// A real HTTP server on a free port of this machine. It notes every request, and answers all alike.
 class LoopbackServer {
 public:
-    enum class Transport { Plain, UntrustedTls };
+    enum class Transport { Plain, SelfSignedTls };
 
     enum class Delivery {
         Whole,
@@ -39,6 +39,8 @@ public:
 
     /// Ends in "/".
     const std::string& Url() const;
+    /// In PEM form; empty without TLS.
+    const std::string& Certificate() const;
     /// A URL at which nobody listens.
     static std::string RefusingUrl() { return "http://127.0.0.1:1/"; }
     static std::string Gzip(std::string_view text);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/text/Ascii.h"
+
 #include <string>
 #include <string_view>
 
@@ -35,15 +37,8 @@ struct AnalyticEvent {
     std::string adjustToken; ///< For the attribution SDK; empty when it has none.
 
     /// Both without the white space around them.
-    std::string_view EventName() const { return Trimmed(eventName); }
-    std::string_view AdjustToken() const { return Trimmed(adjustToken); }
-
-private:
-    static std::string_view Trimmed(std::string_view text) {
-        constexpr std::string_view WHITE_SPACE = " \t\r\n\f\v";
-        const std::size_t first = text.find_first_not_of(WHITE_SPACE);
-        return first == text.npos ? "" : text.substr(first, text.find_last_not_of(WHITE_SPACE) - first + 1);
-    }
+    std::string_view EventName() const { return Engine::Ascii::Trimmed(eventName); }
+    std::string_view AdjustToken() const { return Engine::Ascii::Trimmed(adjustToken); }
 };
 
 } // namespace Tolva::Analytics

@@ -2,11 +2,11 @@
 
 #include "engine/assets/AssetFiles.h"
 #include "engine/runtime/Json.h"
+#include "engine/text/Ascii.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cctype>
 #include <span>
 #include <stdexcept>
 #include <utility>
@@ -108,8 +108,7 @@ AffectedAnalytics ReadServices(const Engine::Json& names) {
 } // namespace
 
 bool AnalyticsData::IsBannerMonetization(const AdShowInfo& info) {
-    return std::ranges::equal(info.adFormat, std::string_view("banner"), {},
-                              [](unsigned char letter) { return std::tolower(letter); });
+    return Engine::Ascii::LowerCase(info.adFormat) == "banner";
 }
 
 AffectedAnalytics AnalyticsData::RevenueTargets(const AdShowInfo& info) const {

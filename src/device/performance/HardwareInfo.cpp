@@ -69,13 +69,13 @@ void HardwareInfo::CalculateScores() {
     float gpu = ratio(&Info::gpuMemory) * ratio(&Info::gpuShaderLevel) * ratio(&Info::maxTextureSize);
     gpu *= AfterPenalty(&Info::gpuMultiThread, comparisonWeights.gpuMultithreadPenalty, "GPU multithreading");
     gpu *= user.SLIScalar / reference.SLIScalar;
-    userGPUScore = gpu * 100;
+    userGPUScore = gpu * 100.0f;
 
-    const float cores = user.processorCount <= comparisonWeights.ignoreCoresAbove ? ratio(&Info::processorCount) : 1;
+    const float cores = user.processorCount <= comparisonWeights.ignoreCoresAbove ? ratio(&Info::processorCount) : 1.0f;
     const float cpu = cores * ratio(&Info::processorFrequency);
-    userCPUScore = cpu * 100;
+    userCPUScore = cpu * 100.0f;
 
-    float overall = (gpu + cpu + ratio(&Info::systemMemory)) / 3;
+    float overall = (gpu + cpu + ratio(&Info::systemMemory)) / 3.0f;
     overall *= AfterPenalty(&Info::supportsShadows, comparisonWeights.shadowPenalty, "shadows");
     overall *= AfterPenalty(&Info::supportsComputeShaders, comparisonWeights.computePenalty, "Compute Shaders");
     overall *= AfterPenalty(&Info::supportsImageEffects, comparisonWeights.imageEffectPenalty, "Image Effects");
@@ -86,25 +86,25 @@ float HardwareInfo::DeviceFactor() const {
     if (userConfiguration.deviceType != referenceConfiguration->deviceType) {
         switch (userConfiguration.deviceType) {
         case Engine::DeviceType::Handheld:
-            return 100 * comparisonWeights.handheldWeight;
+            return 100.0f * comparisonWeights.handheldWeight;
         case Engine::DeviceType::Console:
-            return 100 * comparisonWeights.consoleWeight;
+            return 100.0f * comparisonWeights.consoleWeight;
         case Engine::DeviceType::Desktop:
-            return 100 * comparisonWeights.desktopWeight;
+            return 100.0f * comparisonWeights.desktopWeight;
         case Engine::DeviceType::Unknown:
             break;
         }
     }
-    return 100;
+    return 100.0f;
 }
 
 float HardwareInfo::AfterPenalty(bool SimpleHardwareInfo::*ability, float penalty, const char* name) {
     if (!(*referenceConfiguration.*ability) || userConfiguration.*ability) {
-        return 1;
+        return 1.0f;
     }
     compatibilityWarnings +=
         fmt::format("WARNING: The reference configuration supports {}, but the user configuration does not!\n", name);
-    return 1 - penalty;
+    return 1.0f - penalty;
 }
 
 } // namespace Tolva::Device

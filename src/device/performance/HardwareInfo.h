@@ -54,9 +54,9 @@ private:
     std::optional<SimpleHardwareInfo> referenceConfiguration;
     SimpleHardwareInfo userConfiguration;
     std::optional<ComplexHardwareInfo> complexUserConfiguration;
-    float userHardwareScore = 0;
-    float userGPUScore = 0;
-    float userCPUScore = 0;
+    float userHardwareScore = 0.0f;
+    float userGPUScore = 0.0f;
+    float userCPUScore = 0.0f;
     std::string compatibilityWarnings;
     bool initalized = false;
 };

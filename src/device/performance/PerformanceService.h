@@ -22,7 +22,7 @@ public:
     struct Settings {
         CalculateGroupMethod calculateGroupMethod = CalculateGroupMethod::Hardware;
         /// A score above this is High.
-        float upperGroupScore = 10;
+        float upperGroupScore = 10.0f;
     };
 
     PerformanceService(HardwareInfo& info, Settings settings) : info(info), settings(settings) {}
@@ -43,7 +43,7 @@ private:
     HardwareInfo& info;
     Settings settings;
     PerformanceGroup currentGroup = PerformanceGroup::NotDetermined;
-    float score = 0;
+    float score = 0.0f;
     Engine::Event<PerformanceGroup> groupChanged;
 };
 

@@ -22,7 +22,8 @@ constexpr int LONGEST_SLEEP_MILLISECONDS = 60'000;
 
 /// What the waiting task and the network thread share.
 struct Exchange {
-    explicit Exchange(HttpRequest request) : transfer(std::move(request)) {}
+    Exchange(HttpRequest request, std::string trustedCertificates)
+        : transfer(std::move(request), std::move(trustedCertificates)) {}
 
     Transfer transfer;
     std::function<void(HttpReply)> ended; ///< Called on the network thread.
@@ -122,7 +123,8 @@ private:
     std::jthread thread;
 };
 
-HttpClient::HttpClient(Runtime& runtime) : runtime(runtime) {}
+HttpClient::HttpClient(Runtime& runtime, std::string trustedCertificates)
+    : runtime(runtime), trustedCertificates(std::move(trustedCertificates)) {}
 
 HttpClient::~HttpClient() = default;
 
@@ -138,7 +140,7 @@ Task<HttpReply> HttpClient::Send(HttpRequest request) {
     const CompletionSource<HttpReply> outcome;
     const Lifetime waiting;
     const auto deliver = waiting.Guard([&outcome](const HttpReply& reply) { outcome.SetResult(reply); });
-    auto exchange = std::make_shared<Exchange>(std::move(request));
+    auto exchange = std::make_shared<Exchange>(std::move(request), trustedCertificates);
     exchange->ended = [dispatcher = runtime.Dispatcher(), deliver](HttpReply reply) {
         dispatcher.Post([deliver, reply = std::move(reply)] { deliver(reply); });
     };

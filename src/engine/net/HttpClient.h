@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 
 namespace Tolva::Engine {
 
@@ -20,7 +21,8 @@ public:
     /// Headers and decoded text together.
     static constexpr std::size_t MAX_REPLY_BYTES = std::size_t{4} << 20;
 
-    explicit HttpClient(Runtime& runtime);
+    /// Certificates in PEM form, if given, are trusted in place of the system's.
+    explicit HttpClient(Runtime& runtime, std::string trustedCertificates = {});
     ~HttpClient();
 
     /// Finishes at the start of a later frame, however the exchange ended. There is no time limit; dropping the task
@@ -31,6 +33,7 @@ private:
     class Network;
 
     Runtime& runtime;
+    std::string trustedCertificates;
     std::unique_ptr<Network> network;
 };
 

@@ -34,7 +34,7 @@ HttpOutcome OutcomeOf(CURLcode result) {
 
 } // namespace
 
-Transfer::Transfer(HttpRequest wanted) : request(std::move(wanted)) {
+Transfer::Transfer(HttpRequest wanted, std::string trustedCertificates) : request(std::move(wanted)) {
     CURL* const curl = handle.get();
     if (curl == nullptr) {
         throw std::runtime_error("cannot start an HTTP transfer");
@@ -49,6 +49,11 @@ Transfer::Transfer(HttpRequest wanted) : request(std::move(wanted)) {
     curl_easy_setopt(curl, CURLOPT_QUICK_EXIT, 1L); // An abort does not wait for a name lookup.
     if (target.IsLoopback()) {
         curl_easy_setopt(curl, CURLOPT_PROXY, ""); // A proxy would carry plain text off the machine.
+    }
+    if (!trustedCertificates.empty()) {
+        curl_blob certificates{trustedCertificates.data(), trustedCertificates.size(), CURL_BLOB_COPY};
+        curl_easy_setopt(curl, CURLOPT_CAINFO_BLOB, &certificates);
+        curl_easy_setopt(curl, CURLOPT_CAPATH, nullptr);
     }
 
     if (request.IsPost()) {

@@ -13,7 +13,7 @@ namespace Tolva::Engine {
 /// One request as a libcurl handle, and the reply that it gathers. Only HttpClient uses it.
 class Transfer {
 public:
-    explicit Transfer(HttpRequest request);
+    Transfer(HttpRequest request, std::string trustedCertificates);
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
 

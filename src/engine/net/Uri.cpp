@@ -1,5 +1,7 @@
 #include "engine/net/Uri.h"
 
+#include "engine/text/Ascii.h"
+
 #include <arpa/inet.h>
 #include <curl/curl.h>
 #include <fmt/format.h>
@@ -39,11 +41,6 @@ private:
     std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> handle{curl_url(), curl_url_cleanup};
 };
 
-std::string LowerCase(std::string text) {
-    std::ranges::transform(text, text.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
-    return text;
-}
-
 std::vector<std::string_view> NonEmptyPieces(std::string_view text, char separator) {
     std::vector<std::string_view> pieces;
     for (std::size_t start = 0; start < text.size();) {
@@ -56,18 +53,12 @@ std::vector<std::string_view> NonEmptyPieces(std::string_view text, char separat
     return pieces;
 }
 
-std::string Trimmed(std::string_view text) {
-    constexpr std::string_view WHITE_SPACE = " \t\r\n\f\v";
-    const std::size_t first = text.find_first_not_of(WHITE_SPACE);
-    return first == text.npos ? "" : std::string(text.substr(first, text.find_last_not_of(WHITE_SPACE) - first + 1));
-}
-
 } // namespace
 
 Uri::Uri(std::string_view text) : text(text) {
     const ParsedUrl url(text);
-    scheme = LowerCase(url.Get(CURLUPART_SCHEME));
-    host = LowerCase(url.Get(CURLUPART_HOST));
+    scheme = Ascii::LowerCase(url.Get(CURLUPART_SCHEME));
+    host = Ascii::LowerCase(url.Get(CURLUPART_HOST));
     path = url.Get(CURLUPART_PATH);
     query = url.Get(CURLUPART_QUERY);
 }
@@ -147,7 +138,8 @@ std::map<std::string, std::string> ParseQuery(std::string_view query) {
     for (const std::string_view item : NonEmptyPieces(query, '&')) {
         const std::vector<std::string_view> pieces = NonEmptyPieces(item, '=');
         if (!pieces.empty()) {
-            items[Trimmed(pieces[0])] = pieces.size() == 2 ? Trimmed(UrlDecode(pieces[1])) : "";
+            const std::string value = pieces.size() == 2 ? UrlDecode(pieces[1]) : "";
+            items[std::string(Ascii::Trimmed(pieces[0]))] = Ascii::Trimmed(value);
         }
     }
     return items;

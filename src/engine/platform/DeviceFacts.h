@@ -11,6 +11,9 @@ enum class GraphicsApi { Null, OpenGLES3 };
 /// What the hardware says of itself. The defaults are the fixed machine of the driver and the tests: a software
 /// rasteriser on a small computer. Memory is in MB, the clock in MHz, and what cannot be known is 0.
 struct HardwareFacts {
+    /// It has none of its own, and counts as the smallest of GPUs however much the computer has.
+    static constexpr int SOFTWARE_RASTERISER_MEMORY = 128;
+
     std::string deviceModel = "Virtual device";
     std::string deviceName = "virtual";
     DeviceType deviceType = DeviceType::Desktop;
@@ -27,8 +30,8 @@ struct HardwareFacts {
     std::string gpuDeviceName = "Virtual rasteriser";
     std::string gpuDeviceVendor = "None";
     std::string gpuDeviceVersion = "OpenGL ES 3.0";
-    /// A software rasteriser has none. GL ES cannot tell a GPU's, so it counts as a quarter of the system's.
-    int gpuMemory = 0;
+    /// GL ES cannot tell a GPU's, so it counts as a quarter of the system's.
+    int gpuMemory = SOFTWARE_RASTERISER_MEMORY;
     /// Whether drawing runs apart from the game's own processors, as it does on any real GPU.
     bool gpuMultiThread = false;
     /// 35 for GL ES 3.0, 45 for 3.1, 50 for 3.2.

@@ -38,7 +38,7 @@ void DescribeGpu(HardwareFacts& facts) {
 
     const bool isSoftware = IsSoftwareRasteriser();
     facts.gpuMultiThread = !isSoftware;
-    facts.gpuMemory = isSoftware ? 0 : facts.systemMemory / 4;
+    facts.gpuMemory = isSoftware ? HardwareFacts::SOFTWARE_RASTERISER_MEMORY : facts.systemMemory / 4;
 }
 
 bool IsSoftwareRasteriser() {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "backend/http/NetworkRequest.h"
 #include "contracts/remoteconfig/IRemoteConfigValues.h"
 #include "engine/runtime/Event.h"
 #include "engine/runtime/Task.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace Tolva::RemoteConfig {
 
@@ -18,8 +20,8 @@ struct Settings {
     bool isAutoUpdateEnabled = true;
     /// At most one update on each local day; otherwise the minimum interval holds.
     bool isUpdateOncePerDay = true;
-    /// Conditions that the backend may answer differently for.
-    ValueMap customParameters;
+    /// Conditions that the backend may answer differently for, sent in this order.
+    std::vector<Backend::Parameter> customParameters;
     std::uint64_t minimumFetchIntervalInSeconds = 1800;
 };
 

@@ -171,25 +171,39 @@ Engine::Task<> RemoteConfig::Update(UpdateOptions options) {
 Engine::Task<> RemoteConfig::RunUpdate(bool notify, Engine::CompletionSource<> finished) {
     ++runningUpdates;
     DevLog::Debug(LogCategory::RemoteConfig, "start updating");
+    std::exception_ptr listenerFailure;
+    try {
+        auto updating = FetchAndActivate(notify);
+        co_await updating;
+    } catch (...) {
+        listenerFailure = std::current_exception();
+    }
+    DevLog::Debug(LogCategory::RemoteConfig, "finish updating");
+    --runningUpdates;
+    if (listenerFailure) {
+        finished.SetException(listenerFailure);
+    } else {
+        finished.SetResult();
+    }
+}
+
+Engine::Task<> RemoteConfig::FetchAndActivate(bool notify) {
     const Engine::CancellationSource own;
     std::exchange(cancellationTokenSource, own).Cancel();
     try {
         auto fetching = Engine::WithCancellation(FetchConfig(own.Token()), own.Token());
         ValueMap values = co_await fetching;
         ActivateFetched(std::move(values));
-        remoteConfigChanged.RaiseGuarded();
+        NotifyConfigChanged(); // Values that a listener fails on count as a failed fetch.
     } catch (const Engine::OperationCanceled& error) {
         DevLog::Debug(LogCategory::RemoteConfig, fmt::format("fetch cancelled {0}", error.what()));
     } catch (const std::exception& error) {
         ActivateEmergency();
         DevLog::Error(LogCategory::RemoteConfig, fmt::format("can't fetch remote config {0}", error.what()));
         if (notify) {
-            remoteConfigChanged.RaiseGuarded();
+            NotifyConfigChanged();
         }
     }
-    DevLog::Debug(LogCategory::RemoteConfig, "finish updating");
-    --runningUpdates;
-    finished.SetResult();
 }
 
 Engine::Task<ValueMap> RemoteConfig::FetchConfig(Engine::CancellationToken cancellation) {

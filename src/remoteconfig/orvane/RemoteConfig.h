@@ -95,6 +95,8 @@ private:
     void OnApplicationFocused();
     Engine::Task<> Update(UpdateOptions options);
     Engine::Task<> RunUpdate(bool notify, Engine::CompletionSource<> finished);
+    /// Throws only when a listener does, on being told of a failure.
+    Engine::Task<> FetchAndActivate(bool notify);
     Engine::Task<ValueMap> FetchConfig(Engine::CancellationToken cancellation);
     void ActivateFetched(ValueMap values);
     void ActivateEmergency();

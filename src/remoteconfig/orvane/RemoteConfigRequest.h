@@ -2,9 +2,9 @@
 
 #include "backend/OrvaneNetworkRequest.h"
 #include "backend/OrvaneNetworking.h"
-#include "contracts/remoteconfig/RemoteConfigKey.h"
 
 #include <memory>
+#include <span>
 
 namespace Tolva::RemoteConfig {
 
@@ -14,11 +14,11 @@ public:
     using Server = Backend::OrvaneNetworking::Server;
 
     RemoteConfigRequest(const Backend::OrvaneNetworking& networking, Server server)
-        : OrvaneNetworkRequest(networking, networking.Uri(server), "app/sdk/remote-config", Backend::HttpMethod::Get,
-                               nullptr, nullptr) {}
+        : OrvaneNetworkRequest(networking, Backend::OrvaneNetworkingServerExtensions::Uri(networking, server),
+                               "app/sdk/remote-config", Backend::HttpMethod::Get, nullptr, nullptr) {}
 
     static std::shared_ptr<RemoteConfigRequest> GetConfig(const Backend::OrvaneNetworking& networking, Server server,
-                                                          const ValueMap& customParameters) {
+                                                          std::span<const Backend::Parameter> customParameters) {
         auto request = std::make_shared<RemoteConfigRequest>(networking, server);
         for (const auto& [name, value] : customParameters) {
             request->AddParameter("custom_conditions[" + name + "]", value);

@@ -1,9 +1,8 @@
 #include "sdk/remoteconfig/IRemoteConfigSdk.h"
 
 #include "engine/runtime/Json.h"
+#include "engine/text/Ascii.h"
 
-#include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
@@ -50,8 +49,7 @@ std::optional<std::int64_t> ConfigValue::LongValue() const {
 }
 
 std::optional<bool> ConfigValue::BooleanValue() const {
-    std::string word = text;
-    std::ranges::transform(word, word.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    const std::string word = Engine::Ascii::LowerCase(text);
     if (word == "true" || word == "yes" || word == "on" || word == "1") {
         return true;
     }

@@ -2,6 +2,31 @@
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
 
+#include <dlfcn.h>
+#include <netdb.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <future>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view STALLING_HOST = "stalling.invalid";
+std::atomic<bool> isLookupStalled = false;
+
+} // namespace
+
+/// Takes the C library's place in this program, so that the lookup of one name hangs until the test ends it.
+extern "C" int getaddrinfo(const char* name, const char* service, const addrinfo* hints, addrinfo** results) {
+    if (name != nullptr && name == STALLING_HOST) {
+        isLookupStalled = true;
+        isLookupStalled.wait(true);
+        return EAI_AGAIN;
+    }
+    return reinterpret_cast<decltype(&getaddrinfo)>(dlsym(RTLD_NEXT, "getaddrinfo"))(name, service, hints, results);
+}
+
 namespace Tolva::Tests {
 namespace {
 
@@ -46,7 +71,7 @@ TEST_F(Http, TellsItsOutcomesApart) {
 }
 
 TEST_F(Http, SendsNothingWhereOthersCouldReadIt) {
-    const LoopbackServer impostor(LoopbackServer::Transport::UntrustedTls);
+    const LoopbackServer impostor(LoopbackServer::Transport::SelfSignedTls);
     EXPECT_EQ(Await(Get(impostor.Url())).outcome, HttpOutcome::ConnectionFailed);
     EXPECT_TRUE(impostor.Requests().empty());
 
@@ -58,6 +83,22 @@ TEST_F(Http, SendsNothingWhereOthersCouldReadIt) {
     server.Answer({302, "", {{"Location", "http://0.0.0.0" + port}}});
     EXPECT_NE(Await(Get(server.Url())).outcome, HttpOutcome::Replied);
     EXPECT_TRUE(elsewhere.Requests().empty());
+}
+
+TEST_F(Http, TalksToATrustedServerUnderItsOwnNameAndNeverStepsDown) {
+    LoopbackServer secure(LoopbackServer::Transport::SelfSignedTls);
+    client.emplace(host->runtime, secure.Certificate());
+    secure.Answer({200, "answer"});
+    EXPECT_EQ(Await(client->Send(HttpRequest::Post(Uri(secure.Url()), "question"))).text, "answer");
+    EXPECT_EQ(secure.Requests().at(0).body, "question");
+
+    const std::string port = secure.Url().substr(secure.Url().rfind(':'));
+    EXPECT_EQ(Await(Get("https://localhost" + port)).outcome, HttpOutcome::ConnectionFailed);
+    EXPECT_EQ(secure.Requests().size(), 1U);
+
+    secure.Answer({302, "", {{"Location", server.Url()}}});
+    EXPECT_EQ(Await(Get(secure.Url())).outcome, HttpOutcome::ProtocolError);
+    EXPECT_TRUE(server.Requests().empty());
 }
 
 TEST_F(Http, KeepsTheAuthorizationFromAnotherHost) {
@@ -98,6 +139,17 @@ TEST_F(Http, IsNotHeldUpByAReplyThatNeverComes) {
     client.reset();
     RunFrames();
     EXPECT_FALSE(stuck.IsFinished());
+}
+
+TEST_F(Http, EndsWithoutWaitingForANameLookup) {
+    setenv("no_proxy", "*", 1); // A proxy would look the name up in the client's place.
+    const auto stuck = Get("https://" + std::string(STALLING_HOST));
+    RunUntil([] { return isLookupStalled.load(); });
+
+    const std::future<void> ended = std::async(std::launch::async, [&] { client.reset(); });
+    EXPECT_EQ(ended.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+    isLookupStalled = false;
+    isLookupStalled.notify_all();
 }
 
 } // namespace
