@@ -51,7 +51,7 @@ TEST_F(NativeBridge, KeepsItsIdsForOneInstallOnly) {
 
     Relaunch();
     EXPECT_EQ(AdvertisingId({.advertisingIdLatency = 2.0}), id);
-    EXPECT_GE(host->clock.Time(Engine::TimeKind::Real), 2.0);
+    EXPECT_GE(host->clock.Time(Engine::TimeKind::Real), 2.0 - 1e-6); // A delay allows for rounded frame times.
 
     host->store.DeleteAll();
     host->store.Flush();
