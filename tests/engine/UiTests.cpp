@@ -197,7 +197,9 @@ TEST_F(Ui, LinksAreFoundUnderThePointer) {
     for (const std::string id : {"terms", "policy"}) {
         EXPECT_EQ(label.LinkAt(label.PointOfLink(id).value()), id);
     }
-    EXPECT_EQ(label.LinkAt(RectTransform::Of(label).LocalToScreen(label.EndOfText() - glm::vec2(20, 0))), std::nullopt);
+    EXPECT_EQ(
+        label.LinkAt(RectTransform::Of(label).LocalToScreen(label.CaretAt(label.GetText().size()) - glm::vec2(20, 0))),
+        std::nullopt);
 }
 
 TEST_F(Ui, ADialogGrowsWithItsTextAndClosesUpWhenAChildIsHidden) {
@@ -281,6 +283,45 @@ TEST_F(Ui, ATextFieldTakesWholeCharactersWhileItHasTheFocus) {
 
     field.Object().SetActive(false);
     EXPECT_FALSE(host->input.IsKeyboardVisible());
+}
+
+TEST_F(Ui, ATextFieldEditsWhereItsCaretHasBeenPut) {
+    using enum Key;
+    struct Case {
+        std::string text;
+        std::vector<Key> keys;
+        std::string marked; // The text once "|" has been typed.
+    };
+    const Case cases[] = {
+        {"süß", {Left, Left}, "s|üß"},
+        {"süß", {Home, Left, Backspace, Right, Delete}, "s|ß"},
+        {"süß", {Right, Delete, Left, Backspace}, "s|ß"},
+        {"ab cd", {Left, Left, Enter}, "ab \n|cd"},
+        {"ab cd\n\nab", {Up}, "ab cd\n|\nab"},
+        {"ab cd\nab", {Up, Up}, "ab| cd\nab"},
+        {"ab cd\nab", {Up, End}, "ab cd|\nab"},
+        {"ab cd\nab", {Up, Home, Down}, "ab cd\n|ab"},
+        {"Sortiere alle Ringe nacheinander", {Home}, "Sortiere alle Ringe |nacheinander"},
+        {"", {Up, End, Backspace, Delete}, "|"},
+    };
+    TextField& field = AddTextField(canvas, "field", Sized(600, 400), "hint", true);
+    const auto mark = [&] {
+        host->input.Push(TypingEvent{"|"});
+        RunFrames();
+        return field.GetText();
+    };
+    Tap(MIDDLE);
+    for (const auto& [text, keys, marked] : cases) {
+        field.SetText(text);
+        for (const Key key : keys) {
+            host->input.Push(TypingEvent{.text = {}, .key = key});
+        }
+        EXPECT_EQ(mark(), marked);
+    }
+
+    field.SetText("one\ntwo");
+    Tap(RectTransform::Of(field).ScreenRect().Max() - 10.0f);
+    EXPECT_EQ(mark(), "one|\ntwo");
 }
 
 } // namespace

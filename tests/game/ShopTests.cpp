@@ -277,5 +277,20 @@ TEST_F(ShopReminder, OpensAtTheFifteenthLevelAndOnceMoreFifteenLater) {
     EXPECT_THAT(shownAt, ElementsAre(14, 29));
 }
 
+TEST_F(ShopReminder, LeadsToAShopThatHidesAnOpenInvitationUntilItCloses) {
+    Launch();
+    game->Dismiss();
+    const auto& invitation = game->Ui().popupManager.Create(Screens::UIPopup::EnterSpecialLevel, true);
+    game->Game().levelsController.LoadLevelWithIndex(14);
+    game->Wait(0.5);
+
+    game->Tap("goto");
+    game->Settle();
+    EXPECT_TRUE(Engine::RectTransform::Of(invitation).ScreenRect().IsEmpty());
+    game->Tap("close");
+    game->Settle();
+    EXPECT_THAT(game->Buttons(), testing::Contains("play"));
+}
+
 } // namespace
 } // namespace Tolva::Tests

@@ -1,9 +1,9 @@
 #include "contracts/device/IFeedbackService.h"
 #include "contracts/device/IOnDemandRendering.h"
 #include "contracts/device/ISoundService.h"
-#include "screens/controls/CoinTemplates.h"
-#include "screens/controls/UIShopCoinsAnimation.h"
-#include "screens/controls/UIShopCurrencyHandler.h"
+#include "screens/coins/CoinTemplates.h"
+#include "screens/coins/UIShopCoinsAnimation.h"
+#include "screens/coins/UIShopCurrencyHandler.h"
 #include "support/EngineTest.h"
 
 namespace Tolva::Tests {

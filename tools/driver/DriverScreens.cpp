@@ -3,7 +3,7 @@
 #include "engine/animation/Tweens.h"
 #include "engine/ui/input/EventSystem.h"
 #include "engine/ui/input/PagedScrollView.h"
-#include "screens/controls/UIShopCoinsAnimation.h"
+#include "screens/coins/UIShopCoinsAnimation.h"
 #include "screens/hud/UIGameView.h"
 
 #include <fmt/format.h>

@@ -18,7 +18,7 @@
 #include "gameplay/boosters/LevelUndoService.h"
 #include "gameplay/levels/special/SpecialModePopupProvider.h"
 #include "gameplay/tutorial/UITutorialController.h"
-#include "screens/controls/UIShopCoinsAnimation.h"
+#include "screens/coins/UIShopCoinsAnimation.h"
 #include "screens/hud/HudTemplate.h"
 #include "screens/layout/UIRoots.h"
 #include "screens/popups/UIAdsHudView.h"

@@ -85,7 +85,7 @@ UIPopupView& UIInstaller::CreateRateView() {
 }
 
 UIPopupView& UIInstaller::CreateEnterSpecialLevelView() {
-    auto& view = UIEnterSpecialLevelView::Instantiate(popupsRoot);
+    auto& view = UIEnterSpecialLevelView::Instantiate(popupsRoot, host.assets);
     view.Construct({.specialModeService = game.specialModeService,
                     .specialLevelsController = game.specialLevelsController,
                     .levelsController = game.levelsController,

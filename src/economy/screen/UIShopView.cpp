@@ -4,8 +4,6 @@
 #include "contracts/ads/AdPlacements.h"
 #include "contracts/ads/IAdsPresenter.h"
 #include "contracts/core/IStorageService.h"
-#include "contracts/device/IFeedbackService.h"
-#include "contracts/device/ISoundService.h"
 #include "contracts/gameplay/ILevelsController.h"
 #include "contracts/remoteconfig/IRemoteConfigService.h"
 #include "contracts/remoteconfig/Keys.h"
@@ -20,8 +18,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/kit/LocalizedText.h"
 #include "gameplay/board/ground/SkinPreviewRenderer.h"
+#include "screens/TapFeedback.h"
+#include "screens/coins/UIShopCurrencyHandler.h"
 #include "screens/controls/UICooldownableButton.h"
-#include "screens/controls/UIShopCurrencyHandler.h"
 
 #include <algorithm>
 #include <functional>
@@ -168,8 +167,7 @@ void UIShopView::OnCloseClicked() {
 }
 
 void UIShopView::PlayTapFeedback() {
-    services->soundService.Play(Device::Sound::SystemTap);
-    services->feedbackService.Feedback(Device::Feedback::SystemTap);
+    Screens::PlayTapFeedback(services->soundService, services->feedbackService);
 }
 
 void UIShopView::RefreshTexts() {

@@ -10,7 +10,7 @@
 #include "engine/ui/input/PagedScrollView.h"
 #include "engine/ui/kit/Kit.h"
 #include "engine/ui/kit/LocalizedText.h"
-#include "screens/controls/CoinTemplates.h"
+#include "screens/coins/CoinTemplates.h"
 #include "screens/controls/ControlTemplates.h"
 #include "screens/controls/UICooldownableButton.h"
 #include "screens/layout/LayoutTemplates.h"

@@ -23,7 +23,6 @@ public:
     const SpriteRef& GetSprite() const { return sprite; }
     void SetSprite(SpriteRef value) { sprite = std::move(value); }
     /// Shown in place of the sprite until it is cleared with null.
-    const SpriteRef& OverrideSprite() const { return overrideSprite; }
     void SetOverrideSprite(SpriteRef value) { overrideSprite = std::move(value); }
     const SpriteRef& ShownSprite() const { return overrideSprite ? overrideSprite : sprite; }
 
@@ -50,7 +49,6 @@ private:
 /// A texture of another aspect is cropped around its middle.
 class RawImage final : public Graphic {
 public:
-    const std::shared_ptr<const Texture>& GetTexture() const { return texture; }
     void SetTexture(std::shared_ptr<const Texture> value) { texture = std::move(value); }
 
     void Paint(Painter& painter, const Rect& rect) override;

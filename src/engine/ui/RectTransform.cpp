@@ -41,11 +41,6 @@ void RectTransform::Place(const Placement& placement) {
     }
 }
 
-void RectTransform::SetParent(SceneObject& parent) {
-    Object().SetParent(parent);
-    Refresh();
-}
-
 void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
     anchorMin = min;
     anchorMax = max;

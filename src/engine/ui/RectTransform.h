@@ -41,8 +41,6 @@ public:
     static RectTransform& Of(const Component& component);
 
     void Place(const Placement& placement);
-    /// Moves the object under another parent and keeps its placement there.
-    void SetParent(SceneObject& parent);
 
     glm::vec2 AnchorMin() const { return anchorMin; }
     glm::vec2 AnchorMax() const { return anchorMax; }

@@ -13,7 +13,7 @@
 #include "engine/text/Localization.h"
 #include "engine/ui/input/Button.h"
 #include "engine/ui/text/Text.h"
-#include "screens/controls/UIShopCurrencyHandler.h"
+#include "screens/coins/UIShopCurrencyHandler.h"
 #include "screens/finish/UIFinishViewAnimation.h"
 #include "screens/popups/UIPopupManager.h"
 

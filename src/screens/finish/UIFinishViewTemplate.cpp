@@ -2,7 +2,7 @@
 #include "engine/runtime/Json.h"
 #include "engine/ui/ParticleGraphic.h"
 #include "engine/ui/kit/Kit.h"
-#include "screens/controls/CoinTemplates.h"
+#include "screens/coins/CoinTemplates.h"
 #include "screens/controls/ControlTemplates.h"
 #include "screens/finish/UIFinishView.h"
 #include "screens/finish/UIFinishViewAnimation.h"

@@ -13,6 +13,7 @@ class IAnalyticsTracker;
 }
 
 namespace Tolva::Engine {
+class AssetFiles;
 class Button;
 class Localization;
 class Text;
@@ -52,7 +53,7 @@ public:
         const Engine::Localization& localization;
     };
 
-    static UIEnterSpecialLevelView& Instantiate(Engine::SceneObject& parent);
+    static UIEnterSpecialLevelView& Instantiate(Engine::SceneObject& parent, const Engine::AssetFiles& assets);
     explicit UIEnterSpecialLevelView(Parts parts) : UIPopupView(parts.canvasGroup), parts(std::move(parts)) {}
     void Construct(const Services& value) { services.emplace(value); }
 

@@ -21,7 +21,6 @@ public:
     /// Its own switch also makes its state Disabled; a canvas group only makes it deaf. Kit::SetAvailable fades it too.
     bool IsInteractable() const override { return interactable && PointerHandler::IsInteractable(); }
     void SetInteractable(bool value);
-    Transition GetTransition() const { return transition; }
     void SetTransition(Transition value);
     SelectionState State() const;
 

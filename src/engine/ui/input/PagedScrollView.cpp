@@ -23,11 +23,6 @@ constexpr float PULL_PAST_END = 0.3f;
 } // namespace
 
 void Scrollbar::SetValue(float newValue) {
-    if (handle != nullptr) {
-        const float width = handle->AnchorMax().x - handle->AnchorMin().x;
-        const float left = std::clamp(newValue, 0.0f, 1.0f) * (1 - width);
-        handle->SetAnchors({left, handle->AnchorMin().y}, {left + width, handle->AnchorMax().y});
-    }
     if (std::exchange(value, newValue) != newValue) {
         valueChanged.Raise(value);
     }

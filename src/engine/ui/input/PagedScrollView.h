@@ -10,12 +10,9 @@ namespace Tolva::Engine {
 
 class RectTransform;
 
-/// A horizontal position from 0 to 1 that a tap or a drag along its rectangle sets.
+/// A horizontal position from 0 to 1 that a tap or a drag along its rectangle sets. Its owner draws it.
 class Scrollbar final : public PointerHandler {
 public:
-    /// `handle` is a child that is moved along to show the value; null for none.
-    explicit Scrollbar(RectTransform* handle = nullptr) : handle(handle) {}
-
     /// A little outside 0 to 1 while its scroll view is pulled past an end.
     float Value() const { return value; }
     void SetValue(float newValue);
@@ -28,7 +25,6 @@ private:
     bool TakesDrags() const override { return true; }
     void OnDrag(glm::vec2 point) override;
 
-    RectTransform* handle;
     float value = 0;
     Event<float> valueChanged;
     Event<float> picked;
@@ -47,8 +43,6 @@ public:
     void ClearPages();
     int PageCount() const;
 
-    /// The page that it rests on or is heading for.
-    int CurrentPage() const { return targetPage; }
     /// In pages.
     float Position() const { return position; }
     bool IsMoving() const { return drag || position != static_cast<float>(targetPage); }

@@ -15,8 +15,7 @@ const std::string& TextField::GetText() const {
 }
 
 void TextField::SetText(std::string_view value) {
-    parts.label.SetText(std::string(Utf8::Prefix(value, parts.maxLength)));
-    Redraw();
+    Replace(0, GetText().size(), value);
 }
 
 void TextField::OnDisable() {
@@ -32,23 +31,70 @@ void TextField::OnFocus(bool hasFocus) {
     }
 }
 
+void TextField::OnClick(glm::vec2 point) {
+    if (const auto local = RectTransform::Of(parts.label).ScreenToLocal(point)) {
+        MoveCaret(parts.label.OffsetNear(*local));
+    }
+}
+
 void TextField::OnTyping(const TypingEvent& event) {
     if (!isEditing) {
         return;
     }
     const std::string before = GetText();
-    if (!event.text.empty()) {
-        SetText(before + event.text);
-    } else if (event.key == Key::Backspace && !before.empty()) {
-        SetText(Utf8::Prefix(before, Utf8::Length(before) - 1));
-    } else if (event.key == Key::Enter && parts.isMultiline) {
-        SetText(before + '\n');
-    } else if (event.key == Key::Enter || event.key == Key::Escape) {
-        OnFocus(false);
+    if (event.text.empty()) {
+        OnKey(event.key);
+    } else {
+        Replace(caretOffset, caretOffset, event.text);
     }
     if (GetText() != before) {
         changed.Raise();
     }
+}
+
+void TextField::OnKey(Key key) {
+    const Text& label = parts.label;
+    const auto beside = [&](glm::vec2 step) { return label.OffsetNear(label.CaretAt(caretOffset) + step); };
+    const glm::vec2 lineUp(0.0f, label.FittedFontSize() * TextLayout::LINE_HEIGHT);
+    const glm::vec2 wholeLine(RectTransform::Of(label).Size().x, 0.0f);
+
+    switch (key) {
+    case Key::Backspace:
+        return Replace(Utf8::Previous(GetText(), caretOffset), caretOffset, {});
+    case Key::Delete:
+        return Replace(caretOffset, Utf8::Next(GetText(), caretOffset), {});
+    case Key::Left:
+        return MoveCaret(Utf8::Previous(GetText(), caretOffset));
+    case Key::Right:
+        return MoveCaret(Utf8::Next(GetText(), caretOffset));
+    case Key::Up:
+        return MoveCaret(beside(lineUp));
+    case Key::Down:
+        return MoveCaret(beside(-lineUp));
+    case Key::Home:
+        return MoveCaret(beside(-wholeLine));
+    case Key::End:
+        return MoveCaret(beside(wholeLine));
+    case Key::Enter:
+        return parts.isMultiline ? Replace(caretOffset, caretOffset, "\n") : OnFocus(false);
+    case Key::Escape:
+        return OnFocus(false);
+    case Key::Tab:
+        return;
+    }
+}
+
+void TextField::Replace(std::size_t start, std::size_t end, std::string_view inserted) {
+    std::string text = GetText();
+    text.erase(start, end - start);
+    inserted = Utf8::Prefix(inserted, parts.maxLength - Utf8::Length(text));
+    parts.label.SetText(text.insert(start, inserted));
+    MoveCaret(start + inserted.size());
+}
+
+void TextField::MoveCaret(std::size_t offset) {
+    caretOffset = offset;
+    Redraw();
 }
 
 void TextField::Redraw() const {
@@ -56,7 +102,7 @@ void TextField::Redraw() const {
     parts.caret.Object().SetActive(isEditing);
     if (isEditing) {
         parts.caret.SetSize({parts.caret.Size().x, parts.label.FittedFontSize()});
-        parts.caret.SetAnchoredPosition(parts.label.EndOfText());
+        parts.caret.SetAnchoredPosition(parts.label.CaretAt(caretOffset));
     }
 }
 

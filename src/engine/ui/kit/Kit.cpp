@@ -3,7 +3,6 @@
 #include "engine/scene/World.h"
 #include "engine/ui/input/PagedScrollView.h"
 #include "engine/ui/input/TextField.h"
-#include "engine/ui/input/Toggle.h"
 #include "engine/ui/kit/LocalizedText.h"
 
 #include <algorithm>
@@ -203,13 +202,6 @@ void SetAvailable(Button& button, bool isAvailable) {
     CanvasGroup& group = existing != nullptr ? *existing : button.Object().Add<CanvasGroup>();
     group.SetAlpha(isAvailable ? 1.0f : 0.4f);
     button.SetInteractable(isAvailable);
-}
-
-Toggle& AddToggle(Parent parent, std::string name, const Placement& place, bool isOn) {
-    Image& image = AddImage(parent, std::move(name), place, Art("toggle-off"));
-    auto& toggle = MakeButton<Toggle>(image, image, Art("toggle-on", Tone::Green));
-    toggle.SetOn(isOn);
-    return toggle;
 }
 
 TextField& AddTextField(Parent parent, std::string name, const Placement& place, Words placeholder, bool isMultiline) {

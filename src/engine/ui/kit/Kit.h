@@ -18,7 +18,6 @@ namespace Tolva::Engine {
 
 class PagedScrollView;
 class TextField;
-class Toggle;
 
 /// The themed widgets that every screen is built from. Each `Add…` makes the last child of its parent. Lengths are
 /// canvas units, of which a phone is 1080 wide. A control's name is what the driver taps it by.
@@ -150,8 +149,6 @@ Button& AddIconButton(Parent parent, std::string name, const Placement& place, T
 TextButton AddPlainButton(Parent parent, std::string name, const Placement& place, Words words, const TextStyle& style);
 /// Switches a button, and fades it while it is off.
 void SetAvailable(Button& button, bool isAvailable);
-/// About 184 by 92.
-Toggle& AddToggle(Parent parent, std::string name, const Placement& place, bool isOn);
 TextField& AddTextField(Parent parent, std::string name, const Placement& place, Words placeholder,
                         bool isMultiline = false);
 

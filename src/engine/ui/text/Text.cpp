@@ -5,8 +5,11 @@
 #include "engine/ui/Painter.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/layout/LayoutSystem.h"
+#include "engine/ui/text/Font.h"
 #include "engine/ui/text/TextPicture.h"
+#include "engine/ui/text/Utf8.h"
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -35,24 +38,49 @@ void Text::SetFontSize(float value) {
     }
 }
 
-void Text::SetStyle(const TextStyle& value) {
-    style = value;
-    SetColor(value.color);
-    Invalidate();
-}
-
 glm::vec2 Text::PreferredSize(float widthLimit) const {
     const float width = style.wraps ? widthLimit - OutlineMargins(style).x : std::numeric_limits<float>::infinity();
     const glm::vec2 size = TextLayout::Wrap(Pieces(), style.size, width).Size() + OutlineMargins(style);
     return {std::min(size.x, widthLimit), size.y};
 }
 
-glm::vec2 Text::EndOfText() const {
+glm::vec2 Text::CaretAt(std::size_t offset) const {
     const TextLayout& lines = Layout();
+    TextLayout::Position place;
+    std::size_t gapStart = 0;
+    if (const auto next = std::ranges::upper_bound(Pieces(), offset, {}, &TextPiece::offset);
+        next != Pieces().begin()) {
+        const auto index = static_cast<std::size_t>(next - Pieces().begin()) - 1;
+        const std::string before = Pieces()[index].text.substr(0, offset - Pieces()[index].offset);
+        place = lines.positions[index];
+        place.x += font->Width(before);
+        gapStart = Pieces()[index].offset + before.size();
+    }
+    for (const char byte : std::string_view(text).substr(gapStart, offset - gapStart)) {
+        if (byte == '\n') {
+            place = {.x = 0.0f, .line = place.line + 1};
+        } else if (byte == ' ' && place.x > 0.0f) {
+            place.x += font->Width(" ");
+        }
+    }
+
     const Rect block = Block();
-    const float width = lines.lineWidths.back() * lines.fontSize;
-    return block.position + glm::vec2((block.size.x - width) * Fraction(style.align) + width,
-                                      TextLayout::LINE_HEIGHT * lines.fontSize * 0.5f);
+    const float lineWidth = lines.lineWidths[static_cast<std::size_t>(place.line)] * lines.fontSize;
+    const float x = block.Min().x + (block.size.x - lineWidth) * Fraction(style.align) + place.x * lines.fontSize;
+    const float depth = (static_cast<float>(place.line) + 0.5f) * TextLayout::LINE_HEIGHT * lines.fontSize;
+    return {std::min(x, RectTransform::Of(*this).LocalRect().Max().x), block.Max().y - depth};
+}
+
+std::size_t Text::OffsetNear(glm::vec2 point) const {
+    const auto distance = [&](std::size_t offset) {
+        const glm::vec2 gap = glm::abs(CaretAt(offset) - point);
+        return std::pair(gap.y, gap.x);
+    };
+    std::vector<std::size_t> offsets{0};
+    while (offsets.back() < text.size()) {
+        offsets.push_back(Utf8::Next(text, offsets.back()));
+    }
+    return std::ranges::min(offsets, {}, distance);
 }
 
 std::optional<std::string> Text::LinkAt(glm::vec2 screenPoint) const {

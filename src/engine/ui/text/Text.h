@@ -23,15 +23,15 @@ public:
     void SetText(std::string value);
     float FontSize() const { return style.size; }
     void SetFontSize(float value);
-    /// The colour too.
-    void SetStyle(const TextStyle& value);
 
     /// The size it takes at its full font size with at most that width.
     glm::vec2 PreferredSize(float widthLimit) const;
     /// The font size after shrinking.
     float FittedFontSize() const { return Layout().fontSize; }
-    /// The middle of the last line's end, in the object's space.
-    glm::vec2 EndOfText() const;
+    /// The middle of a caret that stands before that byte of the text, in the object's space.
+    glm::vec2 CaretAt(std::size_t offset) const;
+    /// The offset whose caret is nearest to a point of the object's space, on the line that is nearest to it.
+    std::size_t OffsetNear(glm::vec2 point) const;
 
     /// The id of the link under a screen point.
     std::optional<std::string> LinkAt(glm::vec2 screenPoint) const;

@@ -27,10 +27,13 @@ public:
             if (tagLength == 0) {
                 Read(text.front());
             }
-            text.remove_prefix(std::max<std::size_t>(tagLength, 1));
+            const std::size_t length = std::max<std::size_t>(tagLength, 1);
+            text.remove_prefix(length);
+            offset += length;
         }
         EndPiece();
         if (next.newlinesBefore > 0 || next.spaceBefore > 0) {
+            next.offset = offset;
             pieces.push_back(next); // Empty, but a caret stands after it.
         }
         return std::move(pieces);
@@ -84,6 +87,7 @@ private:
         if (next.text.empty()) {
             return;
         }
+        next.offset = offset - next.text.size();
         next.width = font.Width(next.text);
         pieces.push_back(next);
         next = {.text = {}, .link = next.link, .isUnderlined = next.isUnderlined, .mayStartLine = false};
@@ -91,6 +95,7 @@ private:
 
     const Font& font;
     float spaceWidth;
+    std::size_t offset = 0;
     TextPiece next;
     std::vector<TextPiece> pieces;
 };

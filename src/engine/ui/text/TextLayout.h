@@ -16,6 +16,7 @@ class Font;
 /// A word, or the stretch of one between two tags. Widths are in ems.
 struct TextPiece {
     std::string text;
+    std::size_t offset = 0; ///< Of its first byte in the whole text.
     std::optional<std::string> link;
     bool isUnderlined = false;
     float width = 0;

@@ -14,6 +14,21 @@ constexpr std::size_t Length(std::string_view text) {
     return static_cast<std::size_t>(std::ranges::count_if(text, StartsCharacter));
 }
 
+/// Where the character after the one at `offset` starts; the text's end when there is none.
+constexpr std::size_t Next(std::string_view text, std::size_t offset) {
+    do {
+        ++offset;
+    } while (offset < text.size() && !StartsCharacter(text[offset]));
+    return std::min(offset, text.size());
+}
+
+/// Where the character before `offset` starts; 0 when there is none.
+constexpr std::size_t Previous(std::string_view text, std::size_t offset) {
+    while (offset > 0 && !StartsCharacter(text[--offset])) {
+    }
+    return offset;
+}
+
 /// The first `count` characters, or all when there are fewer.
 constexpr std::string_view Prefix(std::string_view text, std::size_t count) {
     for (std::size_t i = 0; i < text.size(); ++i) {

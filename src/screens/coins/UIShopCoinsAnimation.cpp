@@ -1,4 +1,4 @@
-#include "screens/controls/UIShopCoinsAnimation.h"
+#include "screens/coins/UIShopCoinsAnimation.h"
 
 #include "contracts/device/IFeedbackService.h"
 #include "contracts/device/IOnDemandRendering.h"

@@ -1,9 +1,9 @@
-#include "screens/controls/CoinTemplates.h"
+#include "screens/coins/CoinTemplates.h"
 
 #include "engine/assets/AssetFiles.h"
 #include "engine/runtime/Json.h"
-#include "screens/controls/UIShopCoinsAnimation.h"
-#include "screens/controls/UIShopCurrencyHandler.h"
+#include "screens/coins/UIShopCoinsAnimation.h"
+#include "screens/coins/UIShopCurrencyHandler.h"
 
 namespace Tolva::Screens {
 namespace {

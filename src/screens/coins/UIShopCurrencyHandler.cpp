@@ -1,8 +1,8 @@
-#include "screens/controls/UIShopCurrencyHandler.h"
+#include "screens/coins/UIShopCurrencyHandler.h"
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/Text.h"
-#include "screens/controls/UIShopCoinsAnimation.h"
+#include "screens/coins/UIShopCoinsAnimation.h"
 
 #include <fmt/format.h>
 
