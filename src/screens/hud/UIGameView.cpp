@@ -8,6 +8,7 @@
 #include "contracts/gameplay/ILevelModel.h"
 #include "contracts/gameplay/ILevelsController.h"
 #include "contracts/gameplay/IUndoService.h"
+#include "engine/runtime/Saturating.h"
 #include "engine/runtime/Waits.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -63,7 +64,7 @@ Engine::Task<> UIGameView::OnLevelCompleted() {
 
 void UIGameView::UpdateLevelText() {
     UpdateShopButton();
-    parts.levelText.SetLevelId(services->levelsController.TotalLevelIndex() + 1);
+    parts.levelText.SetLevelId(Engine::SaturatingAdd(services->levelsController.TotalLevelIndex(), 1));
 }
 
 void UIGameView::UpdateShopButton() {
