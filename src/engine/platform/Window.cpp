@@ -12,6 +12,14 @@
 #include <string_view>
 #include <utility>
 
+#ifdef __SANITIZE_ADDRESS__
+// Mesa keeps a few allocations in its globals, and they look leaked once SDL has unloaded it. So under the leak checker
+// no library is unloaded, and nothing has to be suppressed.
+extern "C" int dlclose(void*) noexcept { // NOLINT(readability-identifier-naming)
+    return 0;
+}
+#endif
+
 namespace Tolva::Engine {
 
 namespace {

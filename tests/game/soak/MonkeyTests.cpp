@@ -1,3 +1,4 @@
+#include "app/installers/UIInstaller.h"
 #include "contracts/core/Constants.h"
 #include "contracts/core/PreferenceKeys.h"
 #include "engine/runtime/Random.h"
@@ -24,7 +25,7 @@ constexpr const char* WORLDS[] = {
     R"({"ads": {"start_failure": true}, "consent": {"form_failure": true}, "device": {"locale": "de-DE"}})",
 };
 
-/// Where it begins: on a fresh install, before the first special level, the first rating, and the end of the pool.
+/// Where it begins: on a fresh install, before the first special level, the shop's reminder and the pool's end.
 constexpr int FIRST_LEVELS[] = {0, 8, 13, 0, 998};
 
 /// The parameter is the seed.
@@ -53,12 +54,14 @@ TEST_P(Monkey, LeavesAGameThatCanBePlayedOn) {
             }
         }
 
-        // The next round begins in the middle of a start-up, as often as not.
+        // Some rounds begin in the middle of a start-up.
         if (random.Chance(0.2f)) {
             game->Kill();
             game->Launch();
         } else if (random.Chance(0.2f)) {
             game->Launch();
+        } else if (random.Chance(0.2f)) {
+            game->Ui().popupManager.Create(Screens::UIPopup::RateUs, true); // No tap leads there.
         }
     }
 
