@@ -10,11 +10,7 @@ namespace Tolva::Tests {
 
 using namespace std::chrono_literals;
 
-EngineTest::EngineTest()
-    : redirection([this](const Engine::LogEntry& entry) {
-          const std::scoped_lock lock(logMutex);
-          log.push_back(entry);
-      }) {
+EngineTest::EngineTest() {
     Relaunch();
 }
 
@@ -50,18 +46,6 @@ void EngineTest::RunUntil(const std::function<bool()>& condition) {
         RunFrames();
         std::this_thread::sleep_for(100us);
     }
-}
-
-std::vector<std::string> EngineTest::TakeLog(Engine::Severity severity) {
-    const std::scoped_lock lock(logMutex);
-    std::vector<std::string> texts;
-    for (const Engine::LogEntry& entry : log) {
-        if (entry.severity == severity) {
-            texts.push_back(entry.text);
-        }
-    }
-    std::erase_if(log, [&](const Engine::LogEntry& entry) { return entry.severity == severity; });
-    return texts;
 }
 
 std::vector<Engine::Json> EngineTest::ReadLines(const std::string& name) {

@@ -3,13 +3,13 @@
 #include "engine/Host.h"
 #include "engine/platform/VirtualMachine.h"
 #include "engine/runtime/Json.h"
+#include "engine/runtime/LogCollector.h"
 #include "support/TemporaryDirectory.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -44,14 +44,12 @@ protected:
     /// Where a test puts its objects.
     Engine::SceneObject& Root() { return host->world.PersistentRoot(); }
     /// Takes the error log's entries of one severity.
-    std::vector<std::string> TakeLog(Engine::Severity severity);
+    std::vector<std::string> TakeLog(Engine::Severity severity) { return log.Take(severity); }
     /// The lines of a JSON-lines file in the data directory, once the workers have written them.
     std::vector<Engine::Json> ReadLines(const std::string& name);
 
 private:
-    std::mutex logMutex;
-    std::vector<Engine::LogEntry> log;
-    Engine::ErrorLog::Redirection redirection;
+    Engine::LogCollector log;
 
 protected:
     TemporaryDirectory directory;

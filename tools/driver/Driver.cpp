@@ -26,10 +26,7 @@ T& Require(T* thing, const char* complaint) {
 
 Driver::Driver(App::LaunchOptions launchOptions, App::Settings launchSettings)
     : options(std::move(launchOptions)), settings(std::move(launchSettings)),
-      machine(settings.device, options.dataDirectory), redirection([this](const Engine::LogEntry& entry) {
-          const std::scoped_lock lock(logMutex);
-          log.push_back(entry);
-      }) {
+      machine(settings.device, options.dataDirectory) {
     Launch();
 }
 
@@ -131,18 +128,6 @@ Engine::OffscreenRenderer& Driver::Gpu() {
         gpu = std::make_unique<Engine::OffscreenRenderer>(Engine::Window::Offscreen{Host().screen.Size()});
     }
     return *gpu;
-}
-
-std::vector<std::string> Driver::TakeLog(Engine::Severity severity) {
-    const std::scoped_lock lock(logMutex);
-    std::vector<std::string> texts;
-    for (const Engine::LogEntry& entry : log) {
-        if (entry.severity == severity) {
-            texts.push_back(entry.text);
-        }
-    }
-    std::erase_if(log, [&](const Engine::LogEntry& entry) { return entry.severity == severity; });
-    return texts;
 }
 
 App::Application& Driver::Application() const {

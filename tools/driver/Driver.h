@@ -5,11 +5,11 @@
 #include "engine/platform/VirtualMachine.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/JsonFwd.h"
+#include "engine/runtime/LogCollector.h"
 #include "engine/runtime/Random.h"
 
 #include <filesystem>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -101,7 +101,7 @@ public:
     /// Made when it is first needed: until then the game runs without GL.
     Engine::OffscreenRenderer& Gpu();
     /// Takes the error log's entries of one severity.
-    std::vector<std::string> TakeLog(Engine::Severity severity);
+    std::vector<std::string> TakeLog(Engine::Severity severity) { return log.Take(severity); }
 
     // What runs. Each throws when that is not there: Game and Ui until start-up is over.
     App::Application& Application() const;
@@ -124,9 +124,7 @@ private:
     void Push(Engine::PointerEvent::Kind kind, glm::vec2 point);
     void ThrowIfExceptionEscaped();
 
-    std::mutex logMutex;
-    std::vector<Engine::LogEntry> log;
-    Engine::ErrorLog::Redirection redirection;
+    Engine::LogCollector log;
     std::unique_ptr<Engine::SingleInstance> instance;
     std::unique_ptr<Engine::OffscreenRenderer> gpu;
     std::unique_ptr<App::Application> application;

@@ -3,6 +3,10 @@
 #include "analytics/stats/DebugFpsCounter.h"
 #include "analytics/stats/LevelStatsTracker.h"
 
+namespace Tolva::Gameplay {
+class IGameTypeController;
+}
+
 namespace Tolva::Analytics {
 
 /// Adds the moves of the stretch and the level's frame rate to the statistics event.
@@ -14,11 +18,16 @@ public:
     void IncrementMovesCount() { ++movesCount; }
     void ResetMovesCount() { movesCount = 0; }
 
+    /// Null while there is no gameplay scene.
+    const Gameplay::IGameTypeController* GameTypeController() const { return gameTypeController; }
+    void SetGameTypeController(const Gameplay::IGameTypeController* value) { gameTypeController = value; }
+
 private:
     void OnApplicationPause(bool isPaused) override;
     bool ConfigureEvent(TrackEventBuilder& event) override;
 
     const DebugFpsCounter::Counters& frameCounters;
+    const Gameplay::IGameTypeController* gameTypeController = nullptr;
     int movesCount = 0;
 };
 

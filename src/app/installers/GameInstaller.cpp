@@ -14,6 +14,7 @@ GameInstaller::GameInstaller(ProjectInstaller& project, Engine::SceneObject& roo
 GameInstaller::~GameInstaller() {
     project.adsController.SetLevelsController(nullptr);
     project.adsController.SetGameTypeController(nullptr);
+    project.levelStatsTracker.SetGameTypeController(nullptr);
 }
 
 Gameplay::GameView& GameInstaller::CreateGameView() {
@@ -35,6 +36,7 @@ Device::BasicPushScheduler& GameInstaller::CreatePushScheduler() {
 void GameInstaller::Start() {
     project.adsController.SetLevelsController(&levelsController);
     project.adsController.SetGameTypeController(&gameTypeController);
+    project.levelStatsTracker.SetGameTypeController(&gameTypeController);
 }
 
 } // namespace Tolva::App

@@ -33,7 +33,6 @@ public:
     void PlayOneShot(const AudioClip& oneShot, float volume = 1.0f);
 
     /// A muted source plays on, unheard.
-    bool IsMuted() const { return muted; }
     void SetMuted(bool value);
 
 private:

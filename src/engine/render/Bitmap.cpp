@@ -52,10 +52,6 @@ Bitmap Bitmap::LoadPng(const std::filesystem::path& file) {
     return TakePixels(SdlSurface(IMG_LoadTyped_RW(SDL_RWFromFile(file.c_str(), "rb"), 1, "PNG")), file.string());
 }
 
-Bitmap Bitmap::DecodePng(std::string_view bytes) {
-    return TakePixels(SdlSurface(IMG_LoadPNG_RW(OpenBytes(bytes).get())), "a PNG");
-}
-
 void Bitmap::SavePng(const std::filesystem::path& file) const {
     std::vector<Color32> straight = ToStraightRgba();
     const SdlSurface surface(

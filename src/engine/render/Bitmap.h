@@ -32,9 +32,8 @@ public:
     /// Copies RGBA bytes whose colours are not yet premultiplied. A pitch of 0 means tightly packed rows.
     static Bitmap FromStraightRgba(glm::ivec2 size, const void* bytes, int pitch = 0);
 
-    /// Both throw `std::runtime_error` on anything that is not a readable PNG.
+    /// Throws `std::runtime_error` on anything that is not a readable PNG.
     static Bitmap LoadPng(const std::filesystem::path& file);
-    static Bitmap DecodePng(std::string_view bytes);
     void SavePng(const std::filesystem::path& file) const;
     /// The pixels with the premultiplication undone, as files and window icons want them.
     std::vector<Color32> ToStraightRgba() const;

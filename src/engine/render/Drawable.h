@@ -20,7 +20,6 @@ public:
         glm::mat4 toWorld;
         /// Above 0 for a material that is drawn over an earlier one on the same mesh.
         int coat = 0;
-        bool castsShadows = true;
     };
 
     struct ListEntry {

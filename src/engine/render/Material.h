@@ -31,7 +31,7 @@ enum class Shader {
 
 /// Opaque meshes are drawn first and hide each other; the others are drawn over them from far to near.
 /// A draw list always blends.
-enum class BlendMode { Opaque, Alpha, Additive };
+enum class BlendMode { Opaque, Alpha };
 
 /// The look of a surface. A value: a copy can be changed freely. Renderers share one through a `shared_ptr`, and a
 /// change to it shows on all of them with the next frame.

@@ -24,7 +24,7 @@ void MeshRenderer::Submit(DrawQueue& queue, const Camera&) {
     int coat = 0;
     for (const std::shared_ptr<Material>& material : materials) {
         if (mesh && material) {
-            queue.Add(DrawQueue::MeshEntry{&mesh, material.get(), GetTransform().LocalToWorld(), coat++, castsShadows});
+            queue.Add(DrawQueue::MeshEntry{&mesh, material.get(), GetTransform().LocalToWorld(), coat++});
         }
     }
 }

@@ -23,15 +23,11 @@ public:
     const std::vector<std::shared_ptr<Material>>& Materials() const { return materials; }
     void SetMaterials(std::vector<std::shared_ptr<Material>> value) { materials = std::move(value); }
 
-    /// Only opaque materials cast hard shadows.
-    void SetCastsShadows(bool value) { castsShadows = value; }
-
     void Submit(DrawQueue& queue, const Camera& camera) override;
 
 private:
     std::shared_ptr<const Mesh> mesh;
     std::vector<std::shared_ptr<Material>> materials;
-    bool castsShadows = true;
 };
 
 } // namespace Tolva::Engine

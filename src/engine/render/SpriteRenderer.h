@@ -27,8 +27,6 @@ public:
     explicit SpriteRenderer(Look look) : look(std::move(look)) {}
 
     void SetSprite(std::shared_ptr<const Sprite> sprite) { look.sprite = std::move(sprite); }
-    const Color& Tint() const { return look.color; }
-    void SetTint(const Color& color) { look.color = color; }
 
     void Submit(DrawQueue& queue, const Camera& camera) override;
 

@@ -25,12 +25,6 @@ void Texture::Update(const Bitmap& part, glm::ivec2 origin) {
     ++revision;
 }
 
-void Texture::Replace(Bitmap newBitmap) {
-    bitmap = std::move(newBitmap);
-    isOpaque = bitmap.IsOpaque();
-    Invalidate(bitmap.Size());
-}
-
 std::optional<PixelRegion> Texture::ChangedSince(std::uint64_t earlierRevision) const {
     const std::uint64_t count = revision - earlierRevision;
     if (count > recentUpdates.size()) {

@@ -46,8 +46,6 @@ public:
 
     /// Overwrites a part, as a glyph atlas does. Only that part is uploaded again.
     void Update(const Bitmap& part, glm::ivec2 origin);
-    /// Takes other pixels, of any size.
-    void Replace(Bitmap newBitmap);
 
     /// Grows with every change of the pixels.
     std::uint64_t Revision() const { return revision; }

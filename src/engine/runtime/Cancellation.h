@@ -36,7 +36,6 @@ private:
 class CancellationSource {
 public:
     CancellationToken Token() const { return token; }
-    bool IsCancellationRequested() const { return token.IsCancellationRequested(); }
     void Cancel();
 
 private:

@@ -27,7 +27,6 @@ public:
     float UnscaledDeltaTime() const { return static_cast<float>(frameSeconds); }
     std::int64_t FrameCount() const { return frameCount; }
 
-    float TimeScale() const { return timeScale; }
     void SetTimeScale(float scale) { timeScale = scale; }
 
     UtcTime UtcNow() const { return source.UtcNow(); }

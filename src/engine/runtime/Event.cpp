@@ -1,7 +1,5 @@
 #include "engine/runtime/Event.h"
 
-#include <algorithm>
-
 namespace Tolva::Engine {
 
 namespace Detail {
@@ -16,10 +14,6 @@ void SlotList::RemoveAll() {
     for (const auto& slot : slots) {
         slot->connected = false;
     }
-}
-
-bool SlotList::IsEmpty() const {
-    return std::ranges::none_of(slots, [](const auto& slot) { return slot->connected; });
 }
 
 void SlotList::Sweep() {

@@ -22,7 +22,6 @@ public:
     void Add(std::shared_ptr<Slot> slot) { slots.push_back(std::move(slot)); }
     void Remove(Slot& slot);
     void RemoveAll();
-    bool IsEmpty() const;
 
     /// Visits the slots that were there when the walk began, as long as they stay connected.
     template <typename Visit>
@@ -119,8 +118,6 @@ public:
     void RaiseGuarded(Args... args) {
         Walk([&](Detail::Slot& slot) { Guarded([&] { static_cast<HandlerSlot&>(slot).handler(args...); }); });
     }
-
-    bool HasSubscribers() const { return list && !list->IsEmpty(); }
 
 private:
     struct HandlerSlot : Detail::Slot {

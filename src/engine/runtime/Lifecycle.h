@@ -13,7 +13,6 @@ namespace Tolva::Engine {
 class Lifecycle {
 public:
     bool IsPaused() const { return paused; }
-    bool HasFocus() const { return focused; }
     bool IsQuitting() const { return quitting; }
     bool IsInternetReachable() const { return reachable; }
     /// The link that the application was launched with; empty when there was none.

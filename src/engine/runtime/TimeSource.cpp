@@ -27,7 +27,8 @@ void UseTimeZone(const std::string& name) {
 }
 
 UtcTime VirtualTimeSource::UtcNow() const {
-    return start + round<microseconds>(duration<double>(elapsed.load()));
+    static constexpr UtcTime START = sys_days(year(2026) / 6 / 1) + hours(12);
+    return START + round<microseconds>(duration<double>(elapsed.load()));
 }
 
 } // namespace Tolva::Engine

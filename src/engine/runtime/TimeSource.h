@@ -36,8 +36,6 @@ void UseTimeZone(const std::string& name);
 class VirtualTimeSource final : public ITimeSource {
 public:
     void Advance(double seconds) { elapsed += seconds; }
-    /// Sets the wall clock alone, as a user would.
-    void SetUtcNow(UtcTime now) { start += now - UtcNow(); }
     void SetUtcOffset(std::chrono::seconds value) { offset = value; }
 
     double SteadySeconds() const override { return elapsed; }
@@ -46,7 +44,6 @@ public:
 
 private:
     std::atomic<double> elapsed = 0.0;
-    UtcTime start = std::chrono::sys_days(std::chrono::year(2026) / 6 / 1) + std::chrono::hours(12);
     std::chrono::seconds offset{0};
 };
 

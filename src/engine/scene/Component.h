@@ -46,8 +46,6 @@ protected:
     virtual void Start() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
-    /// Its own object has been put under another parent. Called only once it is awake.
-    virtual void OnParentChanged() {}
 
     /// For the tasks that nobody awaits. They go on while the component is disabled, and end when it is destroyed.
     TaskScope& Tasks() { return tasks; }

@@ -18,7 +18,6 @@ public:
     SceneObject& Get();
     /// Throws std::logic_error for an object that is already waiting.
     void Release(SceneObject& object);
-    std::size_t IdleCount() const { return idle.size(); }
 
 private:
     std::function<SceneObject&()> create;

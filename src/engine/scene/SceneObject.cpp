@@ -58,11 +58,6 @@ void SceneObject::SetParent(SceneObject& newParent, Keep keep) {
             transform.SetLocalScale(scale / parentScale);
         }
     }
-    for (std::size_t i = 0; i < components.size(); ++i) {
-        if (Component& component = *components[i]; component.awake && !component.destroyed) {
-            Guarded([&] { component.OnParentChanged(); });
-        }
-    }
     RefreshActivity();
 }
 
@@ -70,13 +65,6 @@ void SceneObject::SetAsLastSibling() {
     if (parent != nullptr && !destroyed) {
         Detach();
         parent->children.push_back(this);
-    }
-}
-
-void SceneObject::SetAsFirstSibling() {
-    if (parent != nullptr && !destroyed) {
-        Detach();
-        parent->children.insert(parent->children.begin(), this);
     }
 }
 

@@ -49,7 +49,6 @@ public:
     /// Makes this the last child of another object. Throws std::invalid_argument for one of its own descendants.
     void SetParent(SceneObject& newParent, Keep keep = Keep::LocalPlacement);
     void SetAsLastSibling();
-    void SetAsFirstSibling();
     /// Whether this is that object or lies anywhere under it.
     bool IsWithin(const SceneObject& ancestor) const;
     /// The first object with that name under this one, depth first, or null.

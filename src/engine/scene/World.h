@@ -48,8 +48,6 @@ public:
 
     /// Starts a new tree, as each scene is.
     SceneObject& CreateRoot(std::string name);
-    /// In the order they were made; the persistent root is the first.
-    std::span<SceneObject* const> Roots() const { return roots; }
     /// What is put under this survives scene loads.
     SceneObject& PersistentRoot() const { return *persistentRoot; }
     /// Destroys every object, the newest tree first. The application calls it while its services are still alive.

@@ -163,9 +163,7 @@ TEST_F(Rendering, DrawingOnlyWhatChangedGivesTheSamePictureAsDrawingEverything) 
             sparks.Billboards().push_back({{40, 40, 30}, {9, 5}, 30});
         },
         [&] { sparks.Billboards().clear(); },
-        [&] {
-            sign.SetTint({1, 1, 1, 0.5f});
-        },
+        [&] { sign.GetTransform().SetLocalScale(0.5f); },
         [&] {
             atlas->Update(Bitmap({2, 1}, BLUE), {1, 2});
         },
@@ -228,7 +226,7 @@ TEST_F(Rendering, HardShadowsFallAwayFromTheLightOnlyWhileTheyAreOn) {
     camera.Effects().hardShadows = true;
     EXPECT_EQ(PixelAt(36, 32), BLUE);
     EXPECT_EQ(PixelAt(56, 32), RED);
-    caster.SetCastsShadows(false);
+    caster.SetEnabled(false);
     EXPECT_EQ(PixelAt(36, 32), RED);
 }
 

@@ -190,8 +190,8 @@ private:
         (isOpaque ? shot.opaque : shot.blended).push_back({entry, box, bounds, distance});
 
         Digest digest;
-        digest.Add((*entry.mesh)->Id(), entry.toWorld, entry.coat, entry.castsShadows, material.shader, material.color,
-                   material.blend, VersionOf(material.texture.get()), VersionOf(material.decal.get()));
+        digest.Add((*entry.mesh)->Id(), entry.toWorld, entry.coat, material.shader, material.color, material.blend,
+                   VersionOf(material.texture.get()), VersionOf(material.decal.get()));
         for (const auto& [name, value] : material.properties) {
             digest.Add(std::hash<std::string>()(name), value);
         }
@@ -240,8 +240,7 @@ private:
                         material.shader, material.color, material.Opacity(), material.blend);
 
         constexpr Color32 WHITE{255, 255, 255, 255};
-        draw.isOpaque = (!state.texture || state.texture->IsOpaque()) && material.Opacity() >= 1 &&
-                        material.blend != BlendMode::Additive;
+        draw.isOpaque = (!state.texture || state.texture->IsOpaque()) && material.Opacity() >= 1;
         draw.isTinted = !state.texture || Color32::From(material.color) != WHITE || material.Opacity() < 1;
         const auto indices = draw.list->Indices().subspan(draw.batch->firstIndex, draw.batch->indexCount);
         for (std::size_t first = 0; first < indices.size(); first += INDICES_PER_FOOTPRINT) {

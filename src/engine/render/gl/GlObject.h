@@ -55,9 +55,9 @@ inline void SetEnabled(GLenum capability, bool isEnabled) {
 }
 
 /// Colours are premultiplied throughout.
-inline void SetBlending(bool isBlended, bool isAdditive = false) {
+inline void SetBlending(bool isBlended) {
     SetEnabled(GL_BLEND, isBlended);
-    glBlendFunc(GL_ONE, isAdditive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 /// No scissor at all is cheaper than one around the whole target.

@@ -146,8 +146,8 @@ void Painter::PaintCamera(const Pass& pass, const Target& target) {
     StartRasterising();
 
     glDepthMask(GL_FALSE);
+    SetBlending(true);
     for (const MeshDraw& draw : shot.blended) {
-        SetBlending(true, draw.material->blend == BlendMode::Additive);
         PaintMesh(pass, draw, Part::UnderDecal);
         PaintMesh(pass, draw, Part::Rest);
     }
@@ -265,7 +265,7 @@ void Painter::PaintBatches(const Pass& pass, std::span<const BatchDraw> draws) {
         if (state.texture) {
             resources.Bind(TextureUnit::Main, state.texture);
         }
-        SetBlending(!draw.isOpaque, material.blend == BlendMode::Additive);
+        SetBlending(!draw.isOpaque);
         SetEnabled(GL_DEPTH_TEST, draw.isDepthTested);
         SetScissor(clip, pass.shot.viewpoint.size);
         listGeometry.Draw(draw.batch->firstIndex, draw.batch->indexCount);

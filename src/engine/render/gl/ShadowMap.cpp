@@ -55,10 +55,8 @@ glm::mat4 ShadowMap::Draw(const Shot& shot, Programs& programs, Resources& resou
     glPolygonOffset(2, 4);
     const Program& program = programs.Use(ProgramKind::Mesh, 0);
     for (const MeshDraw& draw : shot.opaque) {
-        if (draw.castsShadows) {
-            program.Set(Uniform::ToClip, worldToClip * draw.toWorld);
-            resources.GeometryOf(*draw.mesh).Draw(0, (*draw.mesh)->Indices().size());
-        }
+        program.Set(Uniform::ToClip, worldToClip * draw.toWorld);
+        resources.GeometryOf(*draw.mesh).Draw(0, (*draw.mesh)->Indices().size());
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
 
