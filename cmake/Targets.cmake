@@ -16,10 +16,11 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
 endif()
 
+# Not the JSON library: g++ would instantiate its templates again in every file, which doubles the time of a small one.
 set(TOLVA_PRECOMPILED_HEADERS
     <algorithm> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory> <mutex> <optional>
     <set> <span> <stdexcept> <string> <string_view> <unordered_map> <variant> <vector>
-    <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp> <nlohmann/json.hpp>)
+    <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 
 # Makes a library that holds nothing but a precompiled header, for other targets to reuse.
 function(tolva_precompiled_header name)
@@ -28,9 +29,6 @@ function(tolva_precompiled_header name)
     target_precompile_headers(${name} PRIVATE ${ARGN})
 endfunction()
 
-if(CMAKE_BINARY_DIR MATCHES "/play$")
-    list(REMOVE_ITEM TOLVA_PRECOMPILED_HEADERS <nlohmann/json.hpp>)
-endif()
 tolva_precompiled_header(tolva_precompiled ${TOLVA_PRECOMPILED_HEADERS})
 
 # Sets `variable` to the sources under a folder of the current directory, without its main.cpp.

@@ -36,6 +36,10 @@ protected:
     virtual void OnAwake() {}
 
 private:
+    friend T;
+
+    Singleton() = default;
+
     struct Slot {
         Engine::Handle<T> instance;
     };

@@ -29,11 +29,10 @@ ShopReminderPopupProvider::ShopReminderPopupProvider(Core::IPreferences& prefere
 }
 
 void ShopReminderPopupProvider::OnLevelLoaded() {
-    if (std::exchange(showPopupOnStart, false)) {
-        ShowPopup();
-    } else if (!HasShowsLeft()) {
+    const bool isDueOnStart = std::exchange(showPopupOnStart, false);
+    if (!isDueOnStart && !HasShowsLeft()) {
         levelLoaded.Disconnect();
-    } else if (IsReminderPopupIsAbleToShow()) {
+    } else if (isDueOnStart || IsReminderPopupIsAbleToShow()) {
         ShowPopup();
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/runtime/Math.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/runtime/Event.h"
 #include "engine/scene/Handle.h"

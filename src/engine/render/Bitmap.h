@@ -43,8 +43,8 @@ public:
     int Height() const { return size.y; }
     std::span<Color32> Pixels() { return pixels; }
     std::span<const Color32> Pixels() const { return pixels; }
-    Color32& At(int x, int y) { return pixels[static_cast<std::size_t>(y * size.x + x)]; }
-    const Color32& At(int x, int y) const { return pixels[static_cast<std::size_t>(y * size.x + x)]; }
+    Color32& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * size.x + x]; }
+    const Color32& At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * size.x + x]; }
     bool IsOpaque() const;
 
     /// Replaces the pixels under `source`. Throws `std::out_of_range` unless it fits.
