@@ -53,7 +53,7 @@ AmazonAdsSettings ReadBidding(const Engine::Json& json) {
 } // namespace
 
 AdsSettings AdsSettings::Load(const Engine::AssetFiles& assets, std::string sdkKey) {
-    const Engine::Json json = assets.ReadJson("config/ads.json");
+    const Engine::Json json = assets.ReadJson("tunables/ads.json");
     const Engine::Json& background = json.at("returnFromBackground");
     return {
         .isAutoLoadAd = json.at("isAutoLoadAd"),

@@ -15,7 +15,7 @@ class AssetFiles;
 
 namespace Tolva::Ads {
 
-/// config/ads.json.
+/// tunables/ads.json.
 struct AdsSettings {
     bool isAutoLoadAd = true;
     AdsController::DisableAdTypes disableAdTypes = AdsController::DisableAdTypes::None;

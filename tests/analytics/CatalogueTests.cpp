@@ -58,7 +58,7 @@ TEST_F(Catalogue, SendsNothingForWhatItCannotName) {
 }
 
 TEST_F(Catalogue, NamesEveryShippedEventAfterItsSlot) {
-    const Engine::Json events = host->assets.ReadJson("config/analytics.json").at("events");
+    const Engine::Json events = host->assets.ReadJson("tunables/analytics.json").at("events");
     for (const auto& [slot, event] : events.items()) {
         std::string name;
         for (const unsigned char letter : slot.substr(std::string_view("event").size())) {

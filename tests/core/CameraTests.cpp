@@ -36,7 +36,7 @@ class GameCamera : public EngineTest {
 protected:
     SwitchedRendering rendering;
     Core::CameraController& controller =
-        Core::CreateCamera(Root(), host->assets, "config/board/camera.json", rendering);
+        Core::CreateCamera(Root(), host->assets, "tunables/board/camera.json", rendering);
     Engine::Camera& camera = controller.MainCamera();
 };
 

@@ -24,7 +24,7 @@ protected:
     }
 
     TestPreferences stored{*host};
-    SoundSettings shipped = SoundSettings::Load(host->assets, "config/sounds.json");
+    SoundSettings shipped = SoundSettings::Load(host->assets, "tunables/sounds.json");
     SoundService sounds{machine.audio, stored.preferences, shipped};
 };
 

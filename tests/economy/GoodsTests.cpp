@@ -24,7 +24,7 @@ protected:
 };
 
 TEST_F(Goods, AreTheSameInTheLocalAndTheRemoteListAndNoneIsRepeated) {
-    const auto local = StorageConfig::FromItems(host->assets.ReadJson("config/catalogue.json"));
+    const auto local = StorageConfig::FromItems(host->assets.ReadJson("tunables/catalogue.json"));
     EXPECT_THAT(local.rejected, testing::IsEmpty());
     EXPECT_EQ(local.storage, remote.Get().value());
 
@@ -36,7 +36,7 @@ TEST_F(Goods, AreTheSameInTheLocalAndTheRemoteListAndNoneIsRepeated) {
 
 TEST_F(Goods, EachHaveASkinAnIconAndASlotOnAPage) {
     const Engine::Json addresses = host->assets.ReadJson("addresses.json");
-    const Engine::Json tabs = host->assets.ReadJson("config/shop.json").at("tabs");
+    const Engine::Json tabs = host->assets.ReadJson("tunables/shop.json").at("tabs");
     std::map<std::string, int, std::less<>> freeSlots;
     for (const auto& [category, pages] : tabs.items()) {
         for (const Engine::Json& page : pages) {

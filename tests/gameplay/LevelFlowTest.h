@@ -100,7 +100,7 @@ protected:
     Gameplay::GameContext context;
     Engine::SeedSource seeds{1};
     Engine::SignalBus signals;
-    Gameplay::GameFieldLayouts layouts = Gameplay::GameFieldLayouts::Load(host->assets, "config/layouts.json");
+    Gameplay::GameFieldLayouts layouts = Gameplay::GameFieldLayouts::Load(host->assets, "tunables/layouts.json");
     std::optional<TestPreferences> stored;
     std::optional<Gameplay::LevelFlow> flow;
 };

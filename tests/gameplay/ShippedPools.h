@@ -15,7 +15,7 @@ namespace Tolva::Tests {
 
 using Pool = std::vector<Gameplay::LevelData>;
 
-/// Every pool that config/levels.json lists, under names such as "default/Standard".
+/// Every pool that tunables/levels.json lists, under names such as "default/Standard".
 inline std::map<std::string, Pool> ShippedPools(std::optional<Gameplay::LevelProviderType> only = {}) {
     std::map<std::string, Pool> pools;
     for (const Gameplay::LevelConfig& config :

@@ -90,7 +90,7 @@ TEST(Sounds, ClimbThePentatonicScaleAsRingsLand) {
 
 TEST(Sounds, LeaveHeadroomInTheBusiestMomentOfPlay) {
     const auto assets = Engine::AssetFiles::BesideProgram();
-    const Engine::Json sounds = assets.ReadJson("config/sounds.json");
+    const Engine::Json sounds = assets.ReadJson("tunables/sounds.json");
     Track mix;
     const auto play = [&](const Engine::Json& entry, double at) {
         // Panned hard left, a sound is added at its full level.
@@ -105,7 +105,7 @@ TEST(Sounds, LeaveHeadroomInTheBusiestMomentOfPlay) {
             play(entry, 0.2);
         }
     }
-    const Engine::Json music = assets.ReadJson("config/music.json");
+    const Engine::Json music = assets.ReadJson("tunables/music.json");
     const float loudest = Peak(mix.left) + Peak(ReadWave(music["AudioClip"]).left) * music["Volume"].get<float>();
     EXPECT_LT(loudest, 0.9f);
 }

@@ -91,7 +91,7 @@ private:
 };
 
 void MakeEverything(const fs::path& root, std::uint64_t seed) {
-    const fs::path layouts = root / "assets/config/layouts.json";
+    const fs::path layouts = root / "assets/tunables/layouts.json";
     const std::vector<Field> customFields = ReadFields(layouts, "Custom");
     const std::vector<Field> horizontalFields = ReadFields(layouts, "Horizontal");
 

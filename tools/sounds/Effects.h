@@ -13,7 +13,7 @@ struct Effect {
 };
 
 /// The game's sound effects and the notes of its landing scale, all at one peak level.
-/// Their balance is set by the volumes in assets/config/sounds.json.
+/// Their balance is set by the volumes in assets/tunables/sounds.json.
 std::vector<Effect> MakeEffects();
 
 } // namespace Tolva::SoundMaker

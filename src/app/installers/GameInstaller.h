@@ -51,7 +51,7 @@ public:
                                         Gameplay::BoardFraming::Settings::Load(host.assets, variant.camera)};
 
     // Field layouts
-    const Gameplay::GameSettings gameSettings = Gameplay::GameSettings::Load(host.assets, "config/board/game.json");
+    const Gameplay::GameSettings gameSettings = Gameplay::GameSettings::Load(host.assets, "tunables/board/game.json");
     Gameplay::GameFieldLayoutFactory layouts{
         Gameplay::GameFieldLayouts::Load(host.assets, variant.gameFieldLayoutFactory), project.adScreenMetrics,
         project.crashReporting};

@@ -121,7 +121,7 @@ public:
     Sdk::LocalReviewSdk reviewSdk{host.world, host.application.dataDirectory, settings.review};
 
     // Gameplay settings and game data
-    Gameplay::DefaultGameplaySettingsProvider gameplaySettingsProvider{host.assets, "config/gameplay.json"};
+    Gameplay::DefaultGameplaySettingsProvider gameplaySettingsProvider{host.assets, "tunables/gameplay.json"};
     const Gameplay::GameplaySettings& gameplaySettings = gameplaySettingsProvider.Settings();
     Gameplay::GameContext gameContext;
     Ads::AdsSessionValues adsSessionValues{host.clock};
@@ -171,7 +171,7 @@ public:
     Device::SoundService soundService{host.audio, preferences,
                                       Device::SoundSettings::Load(host.assets, gameplaySettings.soundSettings)};
     Device::MusicService musicService{host.audio, preferences, soundService,
-                                      Device::MusicSettings::Load(host.assets, "config/music.json")};
+                                      Device::MusicSettings::Load(host.assets, "tunables/music.json")};
     Device::FeedbackService feedbackService{preferences, hapticsSdk};
 
     // Catalogue and inventory

@@ -118,7 +118,7 @@ AffectedAnalytics AnalyticsData::RevenueTargets(const AdShowInfo& info) const {
 }
 
 AnalyticsData AnalyticsData::Load(const Engine::AssetFiles& files) {
-    const Engine::Json json = files.ReadJson("config/analytics.json");
+    const Engine::Json json = files.ReadJson("tunables/analytics.json");
     AnalyticsData data;
     for (const auto& [slot, event] : json.at("events").items()) {
         data.*Find<Slot>(SLOTS, slot) = {ReadServices(event.at("to")), event.at("name"), event.value("token", "")};

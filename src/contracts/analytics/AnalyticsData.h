@@ -20,7 +20,7 @@ struct LevelReachedData {
     std::string adjustToken;
 };
 
-/// The catalogue of events, as authored in assets/config/analytics.json. A slot that the file lacks is never sent.
+/// The catalogue of events, as authored in assets/tunables/analytics.json. A slot that the file lacks is never sent.
 struct AnalyticsData {
     static constexpr std::string_view LEVEL_REACHED_PREFIX = "complete_level_";
     static constexpr std::string_view CURRENCY = "USD";

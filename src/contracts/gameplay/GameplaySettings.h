@@ -8,7 +8,8 @@ namespace Tolva::Gameplay {
 
 enum class DimensionsType { Undefined = 0, TwoD = 2, ThreeD = 3 };
 
-/// One visual variant of the board: a file such as assets/config/gameplay.json, which names the variant's other files.
+/// One visual variant of the board: a file such as assets/tunables/gameplay.json, which names the variant's other
+/// files.
 struct GameplaySettings {
     std::string id;
     DimensionsType dimensionsType = DimensionsType::Undefined;

@@ -59,7 +59,7 @@ private:
     Engine::Subscription settingsChanged;
 };
 
-/// Makes the gameplay camera from a file such as assets/config/board/camera.json, looking at the world's origin.
+/// Makes the gameplay camera from a file such as assets/tunables/board/camera.json, looking at the world's origin.
 CameraController& CreateCamera(Engine::SceneObject& parent, const Engine::AssetFiles& files, std::string_view name,
                                const Device::IRenderingSettings& renderingSettings);
 

@@ -47,8 +47,8 @@ private:
     Engine::Event<PerformanceGroup> groupChanged;
 };
 
-/// Builds the service and its `HardwareInfo` from config/performance.json. That goes by the GPU score alone, so that a
-/// software rasteriser is Low however large the computer around it.
+/// Builds the service and its `HardwareInfo` from tunables/performance.json. That goes by the GPU score alone, so that
+/// a software rasteriser is Low however large the computer around it.
 PerformanceService& CreatePerformanceService(Engine::SceneObject& parent, const Engine::AssetFiles& assets,
                                              const Engine::HardwareFacts& facts, std::string deviceId);
 

@@ -13,7 +13,7 @@ PerformanceService& CreatePerformanceService(Engine::SceneObject& parent, const 
     using Method = PerformanceService::CalculateGroupMethod;
     const std::map<std::string, Method> methods{
         {"Hardware", Method::Hardware}, {"CPU", Method::CPU}, {"GPU", Method::GPU}};
-    const Engine::Json config = assets.ReadJson("config/performance.json");
+    const Engine::Json config = assets.ReadJson("tunables/performance.json");
 
     Engine::SceneObject& root = parent.CreateInactiveChild("PerformanceService");
     auto& info =

@@ -92,7 +92,7 @@ public:
         Screens::UIShopCoinsAnimation& coinsAnimation;
     };
 
-    /// The tabs' page layouts come from config/shop.json.
+    /// The tabs' page layouts come from tunables/shop.json.
     static UIShopView& Instantiate(Engine::SceneObject& parent, const Engine::AssetFiles& assets,
                                    const Sdk::IAdScreenMetrics& metrics);
     explicit UIShopView(Parts parts) : UIPopupView(parts.canvasGroup), parts(std::move(parts)) {}

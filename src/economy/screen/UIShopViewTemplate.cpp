@@ -194,7 +194,7 @@ UIShopUnlockedItemPopup& AddUnlockedPopup(Parent shop, const std::shared_ptr<Sho
 
 UIShopView& UIShopView::Instantiate(SceneObject& parent, const AssetFiles& assets,
                                     const Sdk::IAdScreenMetrics& metrics) {
-    const Json config = assets.ReadJson("config/shop.json");
+    const Json config = assets.ReadJson("tunables/shop.json");
     const auto itemClicked = std::make_shared<ShopItemClicked>();
 
     auto& root = AddView(parent, "Shop");

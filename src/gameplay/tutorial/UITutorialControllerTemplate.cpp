@@ -66,7 +66,7 @@ TutorialSecondLevel& AddSecondLevel(Parent root, const Json& settings) {
 
 UITutorialController& UITutorialController::Instantiate(SceneObject& parent, const AssetFiles& assets,
                                                         const Services& services) {
-    const Json settings = assets.ReadJson("config/tutorial.json");
+    const Json settings = assets.ReadJson("tunables/tutorial.json");
     SceneObject& root = AddView(parent, "Tutorial").Object();
     TutorialFirstLevel& first = AddFirstLevel(root, settings.at("first"));
     TutorialSecondLevel& second = AddSecondLevel(root, settings.at("second"));

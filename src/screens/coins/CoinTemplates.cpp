@@ -36,7 +36,7 @@ UIShopCoinsAnimation& BuildCoinsAnimation(Engine::SceneObject& parent, const Eng
     Engine::SceneObject& root = parent.CreateInactiveChild("coin-flight");
     Engine::RectTransform::AddTo(root, AUTO);
     return root.Add<UIShopCoinsAnimation>(
-        BuildCoin, assets.ReadJson("config/coin_flight.json").get<UIShopCoinsAnimation::Settings>());
+        BuildCoin, assets.ReadJson("tunables/coin_flight.json").get<UIShopCoinsAnimation::Settings>());
 }
 
 } // namespace Tolva::Screens

@@ -113,7 +113,7 @@ protected:
 
     Recorder heard;
     const BoardServices services{heard, heard, heard};
-    const GameplaySettings variant = DefaultGameplaySettingsProvider(host->assets, "config/gameplay.json").Settings();
+    const GameplaySettings variant = DefaultGameplaySettingsProvider(host->assets, "tunables/gameplay.json").Settings();
     const ColumnSettings settings = ColumnSettings::Load(host->assets, variant.columnSettings);
     HeldSkin<RingsSkinSettings> rings{SkinLoaders::LoadRings(host->assets, "skins/default_rings.json")};
     HeldSkin<StickSkinSettings> sticks{SkinLoaders::LoadStick(host->assets, "skins/default_stick.json")};

@@ -12,7 +12,7 @@ class Sprite;
 
 namespace Tolva::Gameplay {
 
-/// How a column is put together, as a file such as assets/config/board/column.json describes it. It must outlive its
+/// How a column is put together, as a file such as assets/tunables/board/column.json describes it. It must outlive its
 /// columns' objects. Each Build makes one under an inactive root, to be activated after its Construct.
 class ColumnViewTemplate {
 public:

@@ -75,7 +75,7 @@ private:
     Engine::Subscription skinChanged;
 };
 
-/// Builds the ground from config/ground.json, and activates it.
+/// Builds the ground from tunables/ground.json, and activates it.
 Ground& CreateGround(Engine::SceneObject& parent, const Engine::AssetFiles& files, const Ground::Services& services);
 
 } // namespace Tolva::Gameplay

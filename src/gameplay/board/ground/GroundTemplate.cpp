@@ -17,7 +17,7 @@ constexpr float FLOOR_RADIUS = 20;
 } // namespace
 
 Ground& CreateGround(Engine::SceneObject& parent, const Engine::AssetFiles& files, const Ground::Services& services) {
-    const Engine::Json config = files.ReadJson("config/ground.json");
+    const Engine::Json config = files.ReadJson("tunables/ground.json");
     std::vector<ContentViewSettings> contentSettings;
     for (const Engine::Json& entry : config.at("contentSettings")) {
         contentSettings.push_back(

@@ -13,7 +13,7 @@ constexpr float CAMERA_DISTANCE = 10;
 constexpr float HALF_RING_HEIGHT = 0.185f;
 
 Engine::Json ReadConfig(const Engine::AssetFiles& files) {
-    return files.ReadJson("config/ground.json").at("preview");
+    return files.ReadJson("tunables/ground.json").at("preview");
 }
 
 } // namespace

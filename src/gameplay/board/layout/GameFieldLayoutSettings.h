@@ -16,7 +16,7 @@ class AssetFiles;
 
 namespace Tolva::Gameplay {
 
-/// One entry of assets/config/layouts.json. Positions are in the world: +x is right and +z towards the player.
+/// One entry of assets/tunables/layouts.json. Positions are in the world: +x is right and +z towards the player.
 struct GameFieldLayoutSettingsBase {
     virtual ~GameFieldLayoutSettingsBase() = default;
     virtual LevelLayoutType LayoutType() const = 0;

@@ -13,7 +13,7 @@ class AssetFiles;
 
 namespace Tolva::Gameplay {
 
-/// How a ring is put together, as a file such as assets/config/board/ring.json describes it.
+/// How a ring is put together, as a file such as assets/tunables/board/ring.json describes it.
 /// Each Build makes one under an inactive root, to be activated after its Construct.
 class ItemViewTemplate {
 public:

@@ -78,7 +78,7 @@ void ReadAnimation(const AssetFiles& files, const Json& skin, BackgroundTemplate
 
 std::shared_ptr<RingsSkinSettings> LoadRings(const AssetFiles& files, const std::string& name) {
     const Json skin = files.ReadJson(name);
-    const Json palette = files.ReadJson("config/rings.json");
+    const Json palette = files.ReadJson("tunables/rings.json");
     const Material surface = ReadSurface(files, skin);
 
     auto settings = std::make_shared<RingsSkinSettings>();

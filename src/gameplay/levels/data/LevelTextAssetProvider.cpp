@@ -27,7 +27,7 @@ LevelAsset ReadPool(const Engine::Json& json, const Engine::AssetFiles& assets) 
 } // namespace
 
 LevelConfigs LevelConfigs::Load(const Engine::AssetFiles& assets) {
-    const Engine::Json json = assets.ReadJson("config/levels.json");
+    const Engine::Json json = assets.ReadJson("tunables/levels.json");
     LevelConfigs loaded{json.at("fallbackConfig").get<std::string>(), {}};
     for (const auto& [id, pools] : json.at("configs").items()) {
         LevelConfig& config = loaded.configs.emplace_back(LevelConfig{id, {}});

@@ -20,7 +20,7 @@ struct LevelConfigs {
     std::string fallbackId;
     std::vector<LevelConfig> configs;
 
-    /// From config/levels.json. A pool's text is not read until it is needed.
+    /// From tunables/levels.json. A pool's text is not read until it is needed.
     static LevelConfigs Load(const Engine::AssetFiles& assets);
 };
 

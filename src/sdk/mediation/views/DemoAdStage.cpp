@@ -11,7 +11,7 @@
 namespace Tolva::Sdk {
 
 DemoAdStage::DemoAdStage(Engine::World& world, const Engine::AssetFiles& assets) : world(world), assets(assets) {
-    const Engine::Json config = assets.ReadJson("config/demo-ads.json");
+    const Engine::Json config = assets.ReadJson("tunables/demo-ads.json");
     Engine::Random random = world.GetRuntime().Seeds().NewRandom();
     const auto read = [&](const char* key, Rotation& rotation) {
         for (const Engine::Json& entry : config.at(key)) {

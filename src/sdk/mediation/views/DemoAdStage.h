@@ -20,7 +20,7 @@ namespace Tolva::Sdk {
 class BannerAdView;
 class FullscreenAdView;
 
-/// Puts the ads of config/demo-ads.json on screen, each kind in turn from a random start.
+/// Puts the ads of tunables/demo-ads.json on screen, each kind in turn from a random start.
 class DemoAdStage {
 public:
     DemoAdStage(Engine::World& world, const Engine::AssetFiles& assets);
