@@ -122,7 +122,7 @@ std::string Unescape(std::string_view text) {
         unsigned char byte = 0;
         const std::string_view digits = text.substr(i + 1, 2);
         if (text[i] == '%' && digits.size() == 2 &&
-            std::from_chars(digits.data(), digits.data() + 2, byte, 16).ptr == digits.data() + 2) {
+            std::from_chars(digits.begin(), digits.end(), byte, 16).ptr == digits.end()) {
             plain += static_cast<char>(byte);
             i += 2;
         } else {

@@ -25,6 +25,7 @@ void RequireInside(const Bitmap& target, const Bitmap& source, glm::ivec2 origin
 } // namespace
 
 Color32 Color32::From(const Color& color) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): it is never negative, and lround would be a call for each vertex.
     const auto byte = [](float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }

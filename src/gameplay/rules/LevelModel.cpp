@@ -34,6 +34,7 @@ int LevelModel::ExtraItemsCount() const {
 
 LevelState LevelModel::State() const {
     std::vector<Column> records;
+    records.reserve(columns.size());
     for (const auto& column : columns) {
         records.push_back(column->State());
     }

@@ -46,6 +46,7 @@ void TutorialSecondLevel::OnDisable() {
 
 void TutorialSecondLevel::PlaceHints() const {
     std::vector<ColumnPin*> pins;
+    pins.reserve(parts.hints.size());
     for (const UITutorialIconHint* hint : parts.hints) {
         pins.push_back(&hint->Object().Get<ColumnPin>());
     }

@@ -40,7 +40,7 @@ TextCoverage Underline(float width, float em) {
     TextCoverage bar{.width = Round(width * em),
                      .height = std::max(1, Round(UNDERLINE_THICKNESS * em)),
                      .baseline = -Round(UNDERLINE_DEPTH * em)};
-    bar.alpha.assign(static_cast<std::size_t>(bar.width * bar.height), 255);
+    bar.alpha.assign(static_cast<std::size_t>(bar.width) * bar.height, 255);
     return bar;
 }
 
