@@ -2,6 +2,8 @@
 
 #include "engine/net/HttpClient.h"
 
+#include <fmt/format.h>
+
 #include <stdexcept>
 #include <utility>
 
@@ -62,7 +64,7 @@ Transfer::Transfer(HttpRequest wanted, std::string trustedCertificates) : reques
         curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body ? body->data() : "");
     }
     for (const auto& [name, value] : request.Headers()) {
-        AddHeaderLine(value.empty() ? name + ";" : name + ": " + value);
+        AddHeaderLine(value.empty() ? name + ";" : fmt::format("{}: {}", name, value));
     }
     AddHeaderLine("Expect:");
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headerLines.get());
