@@ -45,7 +45,7 @@ private:
         try {
             read(values.at(std::string(key)));
         } catch (const std::exception&) {
-            // The record stays absent.
+            return; // The record stays absent.
         }
     }
 
