@@ -165,7 +165,9 @@ void LocalRemoteConfig::Load() {
     try {
         const Engine::Json state = Engine::ParseJson(store.GetString(STATE_KEY));
         activated = ToValues(state.at("values"));
-        configSettings = {state.at("interval"), state.at("timeout")};
+        // Converting would take a number of any kind, however far out of range.
+        using Whole = const Engine::Json::number_unsigned_t&;
+        configSettings = {state.at("interval").get_ref<Whole>(), state.at("timeout").get_ref<Whole>()};
         if (state.contains("fetched")) {
             fetchedAt = Engine::ParseIsoTime(state.at("fetched").get<std::string>());
         }
