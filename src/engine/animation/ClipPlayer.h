@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/runtime/Math.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/runtime/Event.h"
+#include "engine/runtime/Math.h"
 #include "engine/scene/Handle.h"
 
 #include <string_view>
