@@ -1,17 +1,16 @@
 // Frames of the real game on its fullest board, in a window of 540 x 1080 that nobody sees. Group Low draws that at
 // 720 x 1440. Besides the median and the 99th percentile, the CPU column counts every thread of the rasteriser.
 
+#include "FrameTimes.h"
+#include "FullestBoard.h"
 #include "app/installers/UIInstaller.h"
 #include "contracts/gameplay/ILevelModel.h"
-#include "driver/Driver.h"
 #include "engine/render/Drawable.h"
 #include "engine/runtime/WorkerPool.h"
 #include "engine/ui/input/EventSystem.h"
-#include "support/TemporaryDirectory.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <array>
 #include <chrono>
 #include <functional>
@@ -24,28 +23,10 @@ namespace {
 
 using Redraw = Engine::Renderer::Redraw;
 
-constexpr int LEVELS_SEARCHED = 300;
 constexpr int FRAMES_BETWEEN_TAPS = 12;
 
-class FullestBoard {
-public:
-    explicit FullestBoard(const App::Settings& settings = {}) : game({.dataDirectory = directory.Path()}, settings) {
-        game.Dismiss();
-        static const int INDEX = FindFullestLevel();
-        Levels().LoadLevelWithIndex(INDEX);
-        game.Dismiss();
-    }
-
-    Gameplay::ILevelsController& Levels() { return game.Game().levelsController; }
-
-    void Wear(const std::string& skinId) {
-        for (const Core::StorageItem& item : game.Project().storage.GetItems(Core::StorageCategory::Rings)) {
-            if (item.id == skinId && game.Project().inventory.TryAdd(item)) {
-                game.Project().inventory.TrySelect(item);
-            }
-        }
-        game.Wait(0.5);
-    }
+struct TimedBoard : FullestBoard {
+    using FullestBoard::FullestBoard;
 
     /// Every so often it lifts the top ring of one column after another, or lets it fall again.
     void KeepMoving(int frame) {
@@ -60,8 +41,8 @@ public:
         game.TimeFrame(Redraw::Everything);
         std::vector<double> times;
         for ([[maybe_unused]] const auto iteration : state) {
-            game.Host().runtime.Workers().WaitUntilIdle(); // The driver's frame would wait for them; the game's does
-                                                           // not.
+            // The driver's frame would wait for them; the game's does not.
+            game.Host().runtime.Workers().WaitUntilIdle();
             const auto start = std::chrono::steady_clock::now();
             if (prepare) {
                 prepare(static_cast<int>(times.size()));
@@ -70,39 +51,13 @@ public:
             times.push_back(
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         }
-        std::ranges::sort(times);
-        state.counters["median_ms"] = times[times.size() / 2];
-        state.counters["p99_ms"] = times[times.size() * 99 / 100];
-        state.counters["worst_ms"] = times.back();
-        state.SetLabel(std::to_string(Fullness().second) + " columns, " + std::to_string(Fullness().first) + " rings");
-    }
-
-    Tests::TemporaryDirectory directory;
-    Tools::Driver game;
-
-private:
-    /// Rings, then columns.
-    std::pair<std::size_t, std::size_t> Fullness() const {
-        std::size_t rings = 0;
-        for (const Gameplay::IColumnModel* column : game.Level().Columns()) {
-            rings += column->Items().size();
-        }
-        return {rings, game.Level().Columns().size()};
-    }
-
-    int FindFullestLevel() {
-        std::vector<std::pair<std::size_t, std::size_t>> fullness;
-        for (int index = 0; index < LEVELS_SEARCHED; ++index) {
-            Levels().LoadLevelWithIndex(index);
-            game.RunFrame();
-            fullness.push_back(Fullness());
-        }
-        return static_cast<int>(std::ranges::max_element(fullness) - fullness.begin());
+        ReportFrameTimes(state, std::move(times));
+        state.SetLabel(Describe());
     }
 };
 
 void WholeFrame(benchmark::State& state, const char* skinId) {
-    FullestBoard board;
+    TimedBoard board;
     board.Wear(skinId);
     board.Measure(state, Redraw::Everything, [&](int frame) { board.KeepMoving(frame); });
 }
@@ -110,22 +65,22 @@ void WholeFrame(benchmark::State& state, const char* skinId) {
 void WholeFrameInGroupHigh(benchmark::State& state) {
     App::Settings settings;
     settings.device.hardware.gpuMemory = 4096;
-    FullestBoard board(settings);
+    TimedBoard board(settings);
     board.Measure(state, Redraw::Everything, [&](int frame) { board.KeepMoving(frame); });
 }
 
 void RingsMoving(benchmark::State& state) {
-    FullestBoard board;
+    TimedBoard board;
     board.Measure(state, Redraw::WhatChanged, [&](int frame) { board.KeepMoving(frame); });
 }
 
 void BoardAtRest(benchmark::State& state) {
-    FullestBoard().Measure(state, Redraw::WhatChanged);
+    TimedBoard().Measure(state, Redraw::WhatChanged);
 }
 
 void LevelOpening(benchmark::State& state) {
     constexpr int FRAMES_OF_AN_OPENING = 80;
-    FullestBoard board;
+    TimedBoard board;
     board.Measure(state, Redraw::WhatChanged, [&](int frame) {
         if (frame % FRAMES_OF_AN_OPENING == 0) {
             board.Levels().LoadLevel();
@@ -138,8 +93,7 @@ void Shopping(benchmark::State& state) {
     constexpr int FRAMES_BETWEEN_STEPS = 40;
     const std::array<const char*, 10> steps{"shop", "background_3", "tab-rings", "rings_flower", "close",
                                             "shop", "background_1", "tab-rings", "rings_candy",  "close"};
-    FullestBoard board;
-    board.game.Ui().shopService.UnlockAllItems();
+    TimedBoard board;
     board.Measure(state, Redraw::WhatChanged, [&](int frame) {
         if (frame % FRAMES_BETWEEN_STEPS == 0) {
             const glm::vec2 point =
@@ -152,7 +106,7 @@ void Shopping(benchmark::State& state) {
 
 /// The finish popup over the fullest board, from its first frame, in which all its art is rasterised.
 void FinishPopup(benchmark::State& state) {
-    FullestBoard board;
+    TimedBoard board;
     board.Measure(state, Redraw::WhatChanged, [&](int frame) {
         if (frame == 0) {
             board.game.Ui().popupManager.Create(Screens::UIPopup::Finish, true);
@@ -162,7 +116,7 @@ void FinishPopup(benchmark::State& state) {
 
 /// What the interface adds to each drawn frame before the rasteriser sees it, and to each tap.
 void InterfaceWalk(benchmark::State& state) {
-    FullestBoard board;
+    TimedBoard board;
     auto& canvas = board.game.Ui().gameRoot.Parent()->Get<Engine::ScreenOverlay>();
     const auto& events = board.game.Host().world.System<Engine::EventSystem>();
     Engine::DrawList list;
@@ -175,7 +129,7 @@ void InterfaceWalk(benchmark::State& state) {
 }
 
 void LogicWithoutDrawing(benchmark::State& state) {
-    FullestBoard board;
+    TimedBoard board;
     int frame = 0;
     for ([[maybe_unused]] const auto iteration : state) {
         board.KeepMoving(frame++);

@@ -1,12 +1,11 @@
 #include "app/Application.h"
 #include "app/Identity.h"
 #include "engine/platform/DesktopSystem.h"
+#include "engine/platform/Heap.h"
 #include "engine/platform/MainLoop.h"
 #include "engine/platform/SingleInstance.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Svg.h"
-
-#include <malloc.h>
 
 #include <csignal>
 #include <cstdio>
@@ -48,11 +47,7 @@ int main(int argc, char** argv) {
     // A closed connection or a file size limit makes a write fail; neither may end the game.
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
-#ifdef __GLIBC__
-    // Pictures go back to the system when they are freed, and the small blocks of every frame do not.
-    mallopt(M_MMAP_THRESHOLD, 128 << 10);
-    mallopt(M_TRIM_THRESHOLD, 16 << 20);
-#endif
+    Tolva::Engine::PrepareHeap();
     try {
         if (const auto options = LaunchOptions::Parse(LaunchOptions::Program::Game, argc, argv)) {
             Tolva::App::Play(*options);

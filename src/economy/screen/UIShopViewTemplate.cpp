@@ -13,6 +13,7 @@
 #include "screens/coins/CoinTemplates.h"
 #include "screens/controls/ControlTemplates.h"
 #include "screens/controls/UICooldownableButton.h"
+#include "screens/controls/UIHaloLightAnimation.h"
 #include "screens/layout/LayoutTemplates.h"
 
 #include <fmt/format.h>
@@ -180,7 +181,8 @@ UIShopHintsView& AddToast(Parent sheet) {
 UIShopUnlockedItemPopup& AddUnlockedPopup(Parent shop, const std::shared_ptr<ShopItemClicked>& itemClicked) {
     CanvasGroup& root = AddView(shop, "unlocked");
     AddVeil(root);
-    Screens::UIHaloLightAnimation& halo = Screens::AddHalo(root, Center({0, 40}, {1300, 1300}), false);
+    Screens::UIHaloLightAnimation& halo = Screens::AddHalo(root, Center({0, 40}, {520, 520}), false);
+    halo.GetTransform().SetLocalScale(2.5f); // Rasterising soft light at full size would stall a frame.
     AddRibbon(root, Center({0, 560}, {800, 190}), Tr("shop.unlocked.title"));
     UIShopItemView& cell =
         UIShopItemView::Instantiate(root.Object(), Center({0, 40}, UIShopItemView::SizeFor(440)), itemClicked);

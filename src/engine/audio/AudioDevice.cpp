@@ -39,7 +39,8 @@ void SilentAudioDevice::SetPaused(Voice voice, bool paused) {
 
 namespace {
 
-/// Takes over an open mixer.
+/// Takes over an open mixer. One looping clip at a time, the music, is read from its file as it plays; the others are
+/// kept in memory.
 class MixerAudioDevice final : public IAudioDevice {
 public:
     MixerAudioDevice() { Mix_AllocateChannels(CHANNEL_COUNT); }
@@ -48,26 +49,31 @@ public:
 
     ~MixerAudioDevice() override {
         chunks.clear();
+        stream.reset();
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
     Voice Play(const AudioClip& clip, float volume, bool loop) override {
-        const int channel = Mix_GroupAvailable(-1);
-        Mix_Chunk* chunk = Load(clip);
-        if (channel < 0 || chunk == nullptr) {
+        const int channel = loop && OpenStream(clip) ? STREAM : Mix_GroupAvailable(-1);
+        Mix_Chunk* chunk = channel == STREAM ? nullptr : Load(clip);
+        if (channel != STREAM && (channel < 0 || chunk == nullptr)) {
             return 0;
         }
         channels.at(channel) = {++lastVoice, false};
-        Mix_Volume(channel, ToMixerVolume(volume));
-        Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
+        ApplyVolume(channel, volume);
+        if (channel == STREAM) {
+            Mix_PlayMusic(stream.get(), -1);
+        } else {
+            Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
+        }
         ApplyPause(channel);
         return lastVoice;
     }
 
     void SetVolume(Voice voice, float volume) override {
         if (const int channel = ChannelOf(voice); channel >= 0) {
-            Mix_Volume(channel, ToMixerVolume(volume));
+            ApplyVolume(channel, volume);
         }
     }
 
@@ -79,7 +85,9 @@ public:
     }
 
     void Stop(Voice voice) override {
-        if (const int channel = ChannelOf(voice); channel >= 0) {
+        if (const int channel = ChannelOf(voice); channel == STREAM) {
+            stream.reset();
+        } else if (channel >= 0) {
             Mix_HaltChannel(channel);
         }
     }
@@ -88,13 +96,14 @@ public:
 
     void SetSuspended(bool value) override {
         suspended = value;
-        for (int channel = 0; channel < CHANNEL_COUNT; ++channel) {
+        for (int channel = 0; channel <= STREAM; ++channel) {
             ApplyPause(channel);
         }
     }
 
 private:
     static constexpr int CHANNEL_COUNT = 32;
+    static constexpr int STREAM = CHANNEL_COUNT;
 
     struct Channel {
         Voice voice = -1;
@@ -103,8 +112,18 @@ private:
 
     using Chunk = std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>;
 
-    static int ToMixerVolume(float volume) {
-        return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    static void ApplyVolume(int channel, float volume) {
+        const auto level = static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+        channel == STREAM ? Mix_VolumeMusic(level) : Mix_Volume(channel, level);
+    }
+
+    /// False if the stream is taken, or the file cannot be read.
+    bool OpenStream(const AudioClip& clip) {
+        if (stream) {
+            return false;
+        }
+        stream.reset(Mix_LoadMUS(clip.file.c_str()));
+        return stream != nullptr;
     }
 
     /// Null for a file that cannot be read, which is reported once.
@@ -121,18 +140,21 @@ private:
 
     int ChannelOf(Voice voice) const {
         const auto channel = static_cast<int>(std::ranges::find(channels, voice, &Channel::voice) - channels.begin());
-        return channel < CHANNEL_COUNT && Mix_Playing(channel) != 0 ? channel : -1;
+        const bool isAlive = channel == STREAM ? stream != nullptr : channel < STREAM && Mix_Playing(channel) != 0;
+        return isAlive ? channel : -1;
     }
 
     void ApplyPause(int channel) {
-        if (suspended || channels.at(channel).paused) {
-            Mix_Pause(channel);
+        const bool isHeld = suspended || channels.at(channel).paused;
+        if (channel == STREAM) {
+            isHeld ? Mix_PauseMusic() : Mix_ResumeMusic();
         } else {
-            Mix_Resume(channel);
+            isHeld ? Mix_Pause(channel) : Mix_Resume(channel);
         }
     }
 
-    std::array<Channel, CHANNEL_COUNT> channels;
+    std::array<Channel, CHANNEL_COUNT + 1> channels;
+    std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> stream{nullptr, Mix_FreeMusic};
     std::map<std::filesystem::path, Chunk> chunks;
     Voice lastVoice = 0;
     bool suspended = false;

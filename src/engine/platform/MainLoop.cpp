@@ -167,9 +167,9 @@ void MainLoop::RunFrame() {
             window.Swap();
         }
     }
-    // Until there is a scene the screen holds a splash, whose liveliest part is soon over.
-    static constexpr int FRAMES_BEFORE_WARM_UP = 50;
-    if (host.clock.FrameCount() > FRAMES_BEFORE_WARM_UP && Camera::Main(host.world) == nullptr) {
+    // Until there is a scene the screen holds a splash, which has all but come to rest by this time.
+    static constexpr double SECONDS_BEFORE_WARM_UP = 1.1;
+    if (host.clock.Time(TimeKind::Unscaled) > SECONDS_BEFORE_WARM_UP && Camera::Main(host.world) == nullptr) {
         renderer.WarmUp();
     }
 }

@@ -1,11 +1,15 @@
 #include "engine/storage/KeyValueStore.h"
 
 #include "engine/runtime/ErrorLog.h"
+#include "engine/runtime/WorkerPool.h"
+#include "engine/storage/Files.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -43,17 +47,43 @@ fs::path MoveAside(const fs::path& file) {
     return target;
 }
 
+/// Has the system write a file through to the disk, on another thread: a busy disk takes several frames over that.
+class DiskSync {
+public:
+    explicit DiskSync(fs::path file) : file(std::move(file)) {}
+
+    void Start() {
+        if (!isQueued.exchange(true)) {
+            worker.Run([this] {
+                isQueued = false;
+                const FileDescriptor opened(open(file.c_str(), O_RDONLY | O_CLOEXEC));
+                if (opened && fdatasync(opened.Get()) != 0) {
+                    ErrorLog::Error(fmt::format("{} cannot be written to the disk just now", file.string()));
+                }
+            });
+        }
+    }
+
+    void Wait() { worker.WaitUntilIdle(); }
+
+private:
+    fs::path file;
+    std::atomic<bool> isQueued = false;
+    WorkerPool worker; // Last, so that it finishes before the rest goes.
+};
+
 } // namespace
 
 class KeyValueStore::Database {
 public:
-    explicit Database(const fs::path& file) {
+    explicit Database(const fs::path& file) : journalSync(file.string() + "-wal") {
         sqlite3* opened = nullptr;
         const int status = sqlite3_open(file.c_str(), &opened);
         connection.reset(opened);
         Check(status);
         sqlite3_busy_timeout(opened, 250);
-        Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
+        // A commit survives a kill at once, and a power cut once `journalSync` has run. Neither can damage the file.
+        Execute("PRAGMA synchronous=NORMAL; PRAGMA journal_mode=WAL;"
                 "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
         const Statement check = Prepare("PRAGMA integrity_check(1)");
         if (Step(check) && TextAt(check, 0) != "ok") {
@@ -92,6 +122,8 @@ public:
 
     /// It is no error when SQLite has already rolled back by itself.
     void RollBack() { sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr); }
+
+    DiskSync journalSync;
 
 private:
     static Value ValueOf(const Statement& row) {
@@ -193,13 +225,18 @@ void KeyValueStore::DeleteAll() {
 }
 
 void KeyValueStore::Flush() {
-    isFlushHeldBack = batches > 0;
-    if (isFlushHeldBack || unsaved.empty()) {
+    const bool endsBatch = std::exchange(isFlushHeldBack, batches > 0);
+    if (isFlushHeldBack) {
         return;
     }
     try {
-        Commit();
-        failing = false;
+        if (!unsaved.empty()) {
+            Commit();
+            failing = false;
+        }
+        if (!endsBatch) { // Each frame is a batch, and must not wait for the disk.
+            database->journalSync.Wait();
+        }
     } catch (const std::runtime_error& error) {
         database->RollBack();
         if (!std::exchange(failing, true)) {
@@ -228,6 +265,7 @@ void KeyValueStore::Commit() {
         database->Write(key, found != values.end() ? &found->second : nullptr);
     }
     database->Execute("COMMIT");
+    database->journalSync.Start();
     unsaved.clear();
 }
 

@@ -1,6 +1,7 @@
 #include "screens/controls/ControlTemplates.h"
 
 #include "engine/render/Material.h"
+#include "engine/scene/Transform.h"
 #include "screens/controls/UIBadge.h"
 #include "screens/controls/UIHaloLightAnimation.h"
 #include "screens/controls/UIShineAnimation.h"
@@ -12,9 +13,36 @@ namespace Tolva::Screens {
 using namespace Engine;
 using namespace Engine::Kit;
 
+namespace {
+
+/// Takes another transform's turn and scale, but only once the edge of its own rectangle would move by a pixel or so.
+/// What drifts as slowly as a halo then leaves most frames with nothing to draw.
+class PixelStepper final : public Component {
+public:
+    explicit PixelStepper(const Transform& leader) : leader(leader) {}
+
+private:
+    static constexpr float STEP_PIXELS = 1.5f;
+
+    void LateUpdate() override {
+        Transform& own = GetTransform();
+        const glm::vec4 edge(RectTransform::Of(*this).Size().x / 2.0f, 0.0f, 0.0f, 1.0f);
+        if (glm::distance(own.LocalToWorld() * edge, leader.LocalToWorld() * edge) >= STEP_PIXELS) {
+            own.SetLocalRotation(leader.LocalRotation());
+            own.SetLocalScale(leader.LocalScale());
+        }
+    }
+
+    const Transform& leader;
+};
+
+} // namespace
+
 UIHaloLightAnimation& AddHalo(Parent parent, const Placement& place, bool autoPlay) {
     SceneObject& halo = AddNode(parent, "halo", place).Object();
-    Image& light = AddIcon(halo, "rays", Fill(), Lerp(ColorsOf(Tone::Gold).top, Color{}, 0.45f));
+    const RectTransform& light = AddNode(halo, "light");
+    Image& rays = AddIcon(halo, "rays", Fill(), Lerp(ColorsOf(Tone::Gold).top, Color{}, 0.45f));
+    rays.Object().Add<PixelStepper>(light.GetTransform());
     return halo.Add<UIHaloLightAnimation>(UIHaloLightAnimation::Parts{
         .canvasGroup = halo.Add<CanvasGroup>(), .lightTransform = light.GetTransform(), .autoPlay = autoPlay});
 }

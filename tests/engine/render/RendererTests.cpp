@@ -103,6 +103,21 @@ TEST_F(Rendering, OverlaysAreClippedAndScaledToTheDrawingResolution) {
     EXPECT_EQ(PixelAt(19, 40), BLACK);
 }
 
+TEST_F(Rendering, WhatMovesUnderAnOpaqueScreenIsNotDrawnUntilAnyOfItShows) {
+    MeshRenderer& box = AddBox({16, 16, 0}, {32, 32, 1}, Plain({1, 0, 0}));
+    float left = 0;
+    drawing.fill = [&](DrawList& list) { list.AddRect({{left, 0}, {SIDE, SIDE}}, {0, 0, 1}); };
+    EXPECT_EQ(PixelAt(0, 16), BLUE);
+
+    box.GetTransform().SetPosition({16, 48, 0});
+    EXPECT_FALSE(gpu.renderer.Draw(host->world));
+
+    left = 2;
+    EXPECT_EQ(PixelAt(1, 48), RED);
+    EXPECT_EQ(PixelAt(1, 16), BLACK);
+    EXPECT_EQ(PixelAt(2, 48), BLUE);
+}
+
 TEST_F(Rendering, MaterialsTakeTheColourOutOrSweepALightAcross) {
     const auto material = Plain({}, Shader::Greyscale);
     drawing.fill = [&](DrawList& list) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <cstring>
 #include <limits>
 
@@ -89,6 +90,16 @@ std::array<glm::vec3, 8> CornersOf(const DrawQueue::MeshEntry& entry) {
     return corners;
 }
 
+/// The colour of a batch that is one quad of one colour.
+std::optional<Color32> PlainColorOf(const BatchDraw& draw) {
+    const DrawList::Batch& batch = *draw.batch;
+    const auto indices = draw.list->Indices().subspan(batch.firstIndex, batch.indexCount);
+    const auto colorAt = [&](std::uint32_t index) { return draw.list->Vertices()[index].color; };
+    const bool isPlain = !batch.state.texture && !batch.state.material && indices.size() == INDICES_PER_FOOTPRINT &&
+                         std::ranges::adjacent_find(indices, std::not_equal_to(), colorAt) == indices.end();
+    return isPlain ? std::optional(colorAt(indices.front())) : std::nullopt;
+}
+
 class Planner {
 public:
     Planner(glm::ivec2 size, const TextureVersion& textureVersion)
@@ -135,6 +146,33 @@ public:
     }
 
 private:
+    /// Whether the batch starts with an opaque quad that reaches all four corners of the target.
+    bool HidesAll(const BatchDraw& draw) const {
+        constexpr float EDGE = 0.9999f;
+        if (!draw.isOpaque || draw.clip != whole || draw.batch->indexCount < INDICES_PER_FOOTPRINT) {
+            return false;
+        }
+        std::bitset<4> reached;
+        for (const auto index : draw.list->Indices().subspan(draw.batch->firstIndex, INDICES_PER_FOOTPRINT)) {
+            const glm::vec4& point = clipPoints[index];
+            if (std::abs(point.x) >= EDGE && std::abs(point.y) >= EDGE) {
+                reached.set((point.x > 0.0f ? 1 : 0) + (point.y > 0.0f ? 2 : 0));
+            }
+        }
+        return reached.all();
+    }
+
+    /// Forgets all that comes before the footprint `firstSeen`, so that it is neither drawn nor missed when it moves.
+    void DropHidden(std::size_t firstSeen) {
+        shot.footprints.erase(shot.footprints.begin(), shot.footprints.begin() + std::ptrdiff_t(firstSeen));
+        shot.effects = {};
+        shot.behind.clear();
+        shot.opaque.clear();
+        shot.blended.clear();
+        shot.inFront.clear();
+        shot.overlay.clear();
+    }
+
     bool IsShown(const Material& material) const {
         return material.Opacity() > 0 && (material.shader != Shader::ShadowCatcher || shot.effects.hardShadows);
     }
@@ -215,7 +253,16 @@ private:
                 extent.Add(toClip * glm::vec4(clip->max, 0, 1));
                 draw.clip = extent.Pixels(whole.max, -0.499f).Within(whole);
             }
+            const std::size_t firstFootprint = shot.footprints.size();
             Measure(draw, &draws == &shot.behind);
+            if (&draws == &shot.overlay && HidesAll(draw)) {
+                DropHidden(firstFootprint);
+                if (const std::optional<Color32> plain = PlainColorOf(draw)) {
+                    // Clearing is quicker, and spares the first frame of all a shader.
+                    shot.clearColor = {plain->r / 255.0f, plain->g / 255.0f, plain->b / 255.0f, 1.0f};
+                    continue;
+                }
+            }
             if (draw.box.Touches(draw.clip)) {
                 draws.push_back(draw);
             }

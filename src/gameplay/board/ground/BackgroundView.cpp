@@ -16,6 +16,8 @@ namespace Tolva::Gameplay {
 namespace {
 
 constexpr int BEHIND_EVERYTHING = -100;
+/// In one piece the picture would be in memory twice while it is made, and leave holes that little else can fill.
+constexpr int STRIP_ROWS = 256;
 
 float PixelsPerUnit(const BackgroundTemplate& background, glm::vec2 pixels) {
     const glm::vec2 scale = pixels / (background.picture->Size() - glm::vec2(0, background.spareHeight));
@@ -43,10 +45,13 @@ void BackgroundView::Submit(Engine::DrawQueue& queue, const Engine::Camera& came
     const float slide = Slide(size);
     list.Clear();
     if (raster.size == size) {
-        const glm::vec2 origin(0, slide * PixelsPerUnit(*background, size));
-        const glm::vec2 whole = raster.picture->Size();
-        list.SetTexture(raster.picture);
-        list.AddRect({{0, 0}, screenSize}, {}, {origin / whole, (origin + glm::vec2(size)) / whole});
+        const auto heightOf = [&](int row) { return screenSize.y * float(size.y - row) / float(size.y); };
+        int top = -static_cast<int>(std::lround(slide * PixelsPerUnit(*background, size)));
+        for (const std::shared_ptr<const Engine::Texture>& strip : raster.strips) {
+            list.SetTexture(strip);
+            list.AddRect({{0, heightOf(top + strip->Size().y)}, {screenSize.x, heightOf(top)}}, {});
+            top += strip->Size().y;
+        }
     } else {
         const Engine::Box2 part = VisiblePart(*background, screenSize, slide);
         const glm::vec2 whole = background->picture->Size();
@@ -81,16 +86,19 @@ void BackgroundView::AddParts(glm::vec2 screenSize, float slide) {
 
 BackgroundView::Raster BackgroundView::Rasterise(const BackgroundTemplate& background, glm::ivec2 size) {
     const float scale = PixelsPerUnit(background, size);
-    const glm::ivec2 withSpare = size + glm::ivec2(0, background.spareHeight * scale);
-    Engine::Bitmap pixels =
-        background.picture->Rasterise(withSpare, VisiblePart(background, size, 0).min, glm::vec2(withSpare) / scale);
-    // Rounding can leave a border pixel a shade short of opaque, and the whole picture would then be blended.
-    for (Engine::Color32& pixel : pixels.Pixels()) {
-        pixel.a = 255;
+    const int rows = size.y + static_cast<int>(background.spareHeight * scale);
+    Raster raster{size};
+    for (int top = 0; top < rows; top += STRIP_ROWS) {
+        const glm::ivec2 stripSize(size.x, std::min(STRIP_ROWS, rows - top));
+        const glm::vec2 origin = VisiblePart(background, size, static_cast<float>(top) / scale).min;
+        Engine::Bitmap pixels = background.picture->Rasterise(stripSize, origin, glm::vec2(stripSize) / scale);
+        // Rounding can leave a border pixel a shade short of opaque, and the whole strip would then be blended.
+        for (Engine::Color32& pixel : pixels.Pixels()) {
+            pixel.a = 255;
+        }
+        raster.strips.push_back(std::make_shared<const Engine::Texture>(
+            std::move(pixels), Engine::Sampling{Engine::TextureFilter::Nearest}, Engine::PixelLifetime::UntilUploaded));
     }
-    Raster raster{size, std::make_shared<const Engine::Texture>(std::move(pixels),
-                                                                Engine::Sampling{Engine::TextureFilter::Nearest},
-                                                                Engine::PixelLifetime::UntilUploaded)};
     for (const BackgroundTemplate::Part& moving : background.parts) {
         const glm::ivec2 partPixels(glm::ceil(moving.size * scale));
         raster.parts.push_back(std::make_shared<const Engine::Texture>(moving.image->Rasterise(partPixels)));

@@ -34,7 +34,7 @@ public:
 private:
     struct Raster {
         glm::ivec2 size{0}; ///< Of the screen; the picture is taller by its spare ground.
-        std::shared_ptr<const Engine::Texture> picture;
+        std::vector<std::shared_ptr<const Engine::Texture>> strips{}; // From the top down.
         std::vector<std::shared_ptr<const Engine::Texture>> parts;
     };
 
