@@ -100,10 +100,14 @@ TEST_F(Skins, ABackgroundShowsItsSketchUnstretchedUntilAWorkerHasDrawnItForTheSc
             glm::abs(waiting.Vertices()[2].uv - waiting.Vertices()[0].uv) * glm::vec2(sketch.Size());
         EXPECT_NEAR(shown.x / shown.y, host->screen.Aspect(), 0.01f);
 
+        // Drawn, the picture comes in strips as wide as the screen, each shown a texel to a pixel.
         RunFrames(2);
         const Engine::DrawList& drawn = draw();
-        const glm::vec2 pixels = drawn.Batches()[0].state.texture->Size();
-        EXPECT_EQ(glm::ivec2(glm::round(glm::abs(drawn.Vertices()[2].uv - drawn.Vertices()[0].uv) * pixels)), size);
+        const Engine::Texture& strip = *drawn.Batches()[0].state.texture;
+        ASSERT_NE(&strip, &sketch);
+        EXPECT_EQ(strip.Size().x, size.x);
+        const glm::vec2 onScreen = glm::abs(drawn.Vertices()[2].position - drawn.Vertices()[0].position);
+        EXPECT_EQ(glm::ivec2(glm::round(onScreen)), strip.Size());
     }
 }
 
