@@ -83,6 +83,8 @@ public:
     // Utilities
     Core::AppVersionMigration appVersionMigration{persistence, host.application.version};
     Core::AssetProvider assetProvider{host.assets};
+    Gameplay::DefaultGameplaySettingsProvider gameplaySettingsProvider{host.assets, "tunables/gameplay.json"};
+    const Gameplay::GameplaySettings& gameplaySettings = gameplaySettingsProvider.Settings();
     Engine::SignalBus signals;
 
     // Outside services
@@ -120,12 +122,13 @@ public:
     Sdk::LocalHelpDeskSdk helpDeskSdk{host.world, host.application.dataDirectory, settings.helpDesk};
     Sdk::LocalReviewSdk reviewSdk{host.world, host.application.dataDirectory, settings.review};
 
-    // Gameplay settings and game data
-    Gameplay::DefaultGameplaySettingsProvider gameplaySettingsProvider{host.assets, "tunables/gameplay.json"};
-    const Gameplay::GameplaySettings& gameplaySettings = gameplaySettingsProvider.Settings();
+    // Game data
     Gameplay::GameContext gameContext;
     Ads::AdsSessionValues adsSessionValues{host.clock};
     Ads::AdsAppValues adsAppValues{preferences};
+
+    // Pushes
+    Device::BasicPushService pushService{preferences, notificationSdk, host.clock, native.SdkVersion()};
 
     // Backend and remote configuration
     Backend::OrvaneNetworking networking{
@@ -139,9 +142,6 @@ public:
         {remoteConfigSdk, analyticsSdk, backendCore, appVersionMigration, native, host.assets, host.lifecycle}};
     Engine::Lazy<RemoteConfig::AppRemoteConfig> appRemoteConfig{
         [this] { return std::make_unique<RemoteConfig::AppRemoteConfig>(remoteConfig); }};
-
-    // Pushes
-    Device::BasicPushService pushService{preferences, notificationSdk, host.clock, native.SdkVersion()};
 
     // Analytics
     Analytics::FirebaseInit firebaseService{analyticsSdk, crashReporting, host.deviceUniqueIdentifier};
