@@ -123,6 +123,18 @@ TEST_F(Performance, TheGroupSetsTheDrawingResolutionThroughEveryResize) {
     EXPECT_EQ(changes, 2);
 }
 
+TEST_F(Performance, AGroupKnownBeforehandIsAppliedAtOnceAndNoLaterGroupIsAwaited) {
+    PerformanceService& service = Shipped({});
+    service.SetCurrentGroup(PerformanceGroup::Low);
+    host->screen.SetSize({1080, 1920});
+    AndroidRenderingSettings settings(service, host->screen);
+    settings.Configure();
+    EXPECT_EQ(host->screen.DrawingSize(), glm::ivec2(720, 1280));
+
+    service.SetCurrentGroup(PerformanceGroup::High);
+    EXPECT_EQ(host->screen.DrawingSize(), glm::ivec2(720, 1280));
+}
+
 TEST_F(Performance, EverySecondFrameIsDrawnUnlessAnAnimationRunsOrTheSwitchIsOff) {
     auto& service = Root().CreateChild("On demand").Add<OnDemandRenderingService>();
     const auto interval = [&] {
