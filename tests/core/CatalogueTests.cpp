@@ -88,7 +88,10 @@ TEST(Catalogue, JoinsDictionariesCategoryByCategory) {
     EXPECT_THAT(Ids(first.AllItems()), ElementsAre("a", "c", "b"));
 }
 
-TEST(Catalogue, HasNoAnalyticsWordForSticks) {
+TEST(Catalogue, NamesRingsAndBackgroundsInAnalyticsButHasNoWordForSticks) {
+    using StorageItemAnalyticsExtensions::GetAnalyticsItemType;
+    EXPECT_EQ(GetAnalyticsItemType({StorageCategory::Rings, "r", {}}), "hoops");
+    EXPECT_EQ(GetAnalyticsItemType({StorageCategory::Background, "b", {}}), "background");
     EXPECT_THROW(StorageItemAnalyticsExtensions::GetAnalyticsItemType({StorageCategory::Stick, "s", {}}),
                  std::out_of_range);
 }
