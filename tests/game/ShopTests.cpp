@@ -292,5 +292,16 @@ TEST_F(ShopReminder, LeadsToAShopThatHidesAnOpenInvitationUntilItCloses) {
     EXPECT_THAT(game->Buttons(), testing::Contains("play"));
 }
 
+using CurrencyMigration = GameTest;
+
+TEST_F(CurrencyMigration, IsNeverRunSoLevelsPassedBeforeCoinsExistedEarnNothing) {
+    EditStore([](Engine::KeyValueStore& store) { store.SetInt("game_total_level_index", 40); });
+    Launch();
+    game->Dismiss();
+    EXPECT_EQ(game->State().at("coins"), 0);
+    EXPECT_FALSE(game->Project().persistence.HasKey("migrations.shop_currency"));
+    EXPECT_FALSE(game->Ui().shopCurrencyMigration.IsMigrationOccurredInCurrentSession());
+}
+
 } // namespace
 } // namespace Tolva::Tests

@@ -1,7 +1,9 @@
 #include "engine/runtime/Json.h"
 #include "gameplay/BoardText.h"
+#include "gameplay/ShippedPools.h"
 #include "gameplay/board/GameplaySettingsProviders.h"
 #include "gameplay/board/layout/GameFieldLayoutFactory.h"
+#include "gameplay/levels/flow/LevelModelFactory.h"
 #include "sdk/crashreporting/ICrashReporting.h"
 #include "sdk/mediation/IMediationSdk.h"
 #include "support/EngineTest.h"
@@ -9,7 +11,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <map>
+#include <set>
 
 namespace Tolva::Tests {
 namespace {
@@ -77,6 +81,42 @@ TEST(LayoutFactory, BuildsWhatALevelNamesAndReportsWhenItMustFallBack) {
 
     const auto resumed = ResumedWithoutTheBooster(*ModelOf(LevelOf("A AAA"), 4));
     EXPECT_EQ(factory.Create(*resumed)->PositionForColumn(2), glm::vec3(0, -1, 2)) << "its extra column keeps a place";
+}
+
+TEST(LayoutFactory, CentresEveryRowOfEveryShippedLevel) {
+    Surroundings device;
+    const GameFieldLayouts layouts =
+        GameFieldLayouts::Load(Engine::AssetFiles::BesideProgram(), "tunables/layouts.json");
+    const GameFieldLayoutFactory factory(layouts, device, device);
+    std::set<std::pair<int, std::size_t>> fieldsSeen;
+    for (const auto& [name, pool] : ShippedPools()) {
+        for (const LevelData& data : pool) {
+            const auto* horizontal =
+                dynamic_cast<const HorizontalGameFieldLayoutSettings*>(&layouts.SettingsFor(data.layoutType));
+            const auto level = ModelOf(data, ExtraColumnCap(data, layouts));
+            if (horizontal == nullptr || !fieldsSeen.emplace(data.layoutType, level->Columns().size()).second) {
+                continue;
+            }
+            SCOPED_TRACE(fmt::format("{}, layout {}, {} columns", data.id, data.layoutType, level->Columns().size()));
+            // Every column count has an entry of its own, so no row is planned for more columns than it holds.
+            EXPECT_TRUE(std::ranges::any_of(horizontal->rowSettings, [&](const RowSettings& rows) {
+                return rows.value >= level->MaxColumnCount();
+            }));
+
+            const auto layout = factory.Create(*level);
+            std::map<float, std::vector<float>> rows;
+            for (std::size_t index = 0; index < level->Columns().size(); ++index) {
+                const glm::vec3 place = layout->PositionForColumn(static_cast<int>(index));
+                rows[place.z].push_back(place.x);
+            }
+            const float middle = horizontal->CenterOffset(device.IsTablet()).x;
+            for (const auto& [depth, row] : rows) {
+                const auto [left, right] = std::ranges::minmax(row);
+                EXPECT_NEAR(left + right, 2 * middle, 1e-4) << "the row at " << depth;
+            }
+        }
+    }
+    EXPECT_GT(fieldsSeen.size(), 10U);
 }
 
 using BoardVariants = EngineTest;
