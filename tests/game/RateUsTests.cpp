@@ -65,6 +65,12 @@ TEST_F(RateUs, HasALevelRuleThatNoLevelTriggers) {
     EXPECT_EQ(runRuleAt(50), "[15,50]");
     game->Ui().rateUsService.SetUserRating(1);
     EXPECT_EQ(runRuleAt(120), "[15,50]");
+
+    // What the rule queued waits for the next pass of the queue.
+    EXPECT_THAT(game->State()["popups"], Not(Contains("RateUs")));
+    const Engine::Task<> pass = game->Ui().popupManager.DequeuePopupAsync();
+    game->Wait(0.1);
+    EXPECT_THAT(game->State()["popups"], Contains("RateUs"));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "app/installers/UIInstaller.h"
+#include "contracts/servicemenu/IServiceMenu.h"
 #include "engine/net/Uri.h"
 #include "engine/platform/Crypto.h"
 #include "engine/platform/OffscreenRenderer.h"
@@ -93,6 +94,22 @@ TEST_F(Handshake, RefusesAWrongAReplayedAndAMissingToken) {
     game->Link(ENABLE);
     EXPECT_THAT(game->TakeLog(Engine::Severity::Error), testing::ElementsAre(HasSubstr("no token")));
     game->Link(Answer());
+    EXPECT_FALSE(HasHandle());
+}
+
+TEST_F(Handshake, TakesOnlyItsOwnLinksAndEndsAnExchangeAtAnyOther) {
+    LaunchWithCompanion();
+    ServiceMenu::IServiceMenu& menu = game->Project().serviceMenu;
+    EXPECT_FALSE(menu.Handle("not a link"));
+    EXPECT_THAT(game->TakeLog(Engine::Severity::Error), testing::SizeIs(1)) << "only a malformed link is logged";
+    EXPECT_FALSE(menu.Handle("com.harrowdell.tolva://Elsewhere/enableMenu"));
+    EXPECT_FALSE(menu.Handle("com.harrowdell.tolva://ServiceMenu/EnableMenu"));
+    EXPECT_THAT(game->machine.system.openedUrls, IsEmpty());
+
+    EXPECT_TRUE(menu.Handle(ENABLE));
+    EXPECT_FALSE(menu.Handle("com.harrowdell.servicemenu://ServiceMenu/enableMenu"));
+    EXPECT_TRUE(menu.Handle(Answer())) << "with no exchange left, the answer starts one";
+    EXPECT_EQ(game->machine.system.openedUrls.size(), 2U);
     EXPECT_FALSE(HasHandle());
 }
 
