@@ -22,10 +22,12 @@ class LiveRemoteConfig : public EngineTest {
 protected:
     LiveRemoteConfig() { versionMigration.Run(); }
 
-    void Make(const std::string& token, const Engine::AssetFiles& assets) {
+    void Make(const std::string& token, const Engine::AssetFiles& assets) { Make(token, assets, versionMigration); }
+
+    void Make(const std::string& token, const Engine::AssetFiles& assets, const Core::AppVersionMigration& migration) {
         backend.emplace(*host, server.Url(), token);
         config.emplace(RemoteConfig::FirebaseRemoteConfig::Services{
-            sdk, analytics, backend->core, versionMigration, backend->native.utilities, assets, host->lifecycle});
+            sdk, analytics, backend->core, migration, backend->native.utilities, assets, host->lifecycle});
         subscription = config->RemoteConfigChanged().Subscribe([this] { ++changes; });
     }
 
@@ -74,6 +76,20 @@ TEST_F(LiveRemoteConfig, FetchesOnEveryReturnOnceItIsConfigured) {
 
     const Json property = {{"name", "qa_device_id"}, {"value", *backend->networking.DeviceInfo()->Idfa()}};
     EXPECT_EQ(ReadLines("user_properties.jsonl").at(0), property);
+}
+
+TEST_F(LiveRemoteConfig, LeavesTheFetchIntervalAloneOnALaterLaunchOfTheSameVersion) {
+    Core::AppVersionMigration laterLaunch{stored.persistence, "1.0.0"};
+    laterLaunch.Run();
+    Engine::WriteFileAtomically(file, R"({"undo_steps":7})");
+    Make("token", host->assets, laterLaunch);
+    Await(config->Configure());
+    RunFrames(5);
+    EXPECT_EQ(config->Item(Keys::UndoSteps), 7);
+
+    Publish(R"({"undo_steps":8})");
+    EXPECT_EQ(config->Item(Keys::UndoSteps), 7) << "the service's own interval has not passed";
+    EXPECT_EQ(changes, 1);
 }
 
 TEST_F(LiveRemoteConfig, GoesOnWithoutTheBackendAndThenReportsIt) {

@@ -133,6 +133,19 @@ TEST_F(Progression, LeavingASpecialLevelSkipsItAndResumesTheMainOne) {
     EXPECT_EQ(Store().LoadString("special_game_saved_state", "absent"), "");
 }
 
+TEST_F(Progression, SettingTheActiveGameTypeAgainSavesTheLevelAndFollowsItOnce) {
+    Levels().SkipTutorial();
+    Tap(Level(), {0, 2});
+    int loads = 0;
+    const auto subscription = Levels().LevelLoaded().Subscribe([&] { ++loads; });
+
+    flow->GameTypes().SetGameType(GameType::Default);
+    EXPECT_NE(Store().LoadString("game_saved_state", ""), "");
+    Levels().LoadLevel();
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(TextOf(Level()), "ABA BABA B - -");
+}
+
 TEST_F(Progression, FollowsAChangeOfConfigFromTheNextLevel) {
     Levels().LoadLevelWithIndex(FIRST_STANDARD + 5);
     remote.Set("level_config_id", "short");
