@@ -154,6 +154,22 @@ TEST_F(LoopOfPlay, HammeringTheFinishButtonsPaysOnceAndLoadsOneLevel) {
     }
 }
 
+TEST_F(LoopOfPlay, AGameThatEndsBeforeTheFinishPopupKeepsTheLevelsCoins) {
+    for (const bool isKilled : {false, true}) {
+        SCOPED_TRACE(isKilled ? "killed" : "quit");
+        Start(5);
+        const int before = State("coins");
+        game->Solve();
+        ASSERT_THAT(game->Popups(), IsEmpty());
+        isKilled ? game->Kill() : game->Quit();
+
+        game->Launch();
+        game->Dismiss();
+        EXPECT_EQ(State("position"), 6);
+        EXPECT_EQ(State("coins"), before + LEVEL_COINS);
+    }
+}
+
 TEST_F(LoopOfPlay, AFailedAdLeavesTheFinishPopupWaitingWithTheLevelPaid) {
     Start(6, R"({"ads": {"no_fill": true}})");
     Win();

@@ -47,6 +47,9 @@ Hud UIInstaller::CreateHud() {
 }
 
 void UIInstaller::ConnectHud() {
+    // In the frame of the completion, so that a level's coins reach the store in the commit that moves past it.
+    subscriptions += game.levelsController.LevelCompleted().Subscribe(
+        [this] { dynamic_cast<UIFinishView&>(popupFactory.Create(UIPopup::Finish)).CreditLevelReward(); });
     subscriptions += project.signals.Subscribe<Gameplay::ExtraColumnTapSignal>(
         [this](const Gameplay::ExtraColumnTapSignal&) { hud.gameView.AddItemClicked(); });
     subscriptions +=

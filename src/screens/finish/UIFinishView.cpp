@@ -31,12 +31,20 @@ void UIFinishView::Construct(const Services& value) {
     parts.animation.Construct(value.onDemandRendering);
 }
 
+void UIFinishView::CreditLevelReward() {
+    coinReward = std::max(0, services->levelsController.LevelCompleteReward());
+    services->shopService.AddBalance(coinReward, Economy::BalanceReasons::LEVEL_FINISH);
+    isRewardCredited = true;
+}
+
 void UIFinishView::Show() {
     UIPopupView::Show();
     isCoinsAnimating = false;
-    coinReward = std::max(0, services->levelsController.LevelCompleteReward());
-    parts.shopCurrencyHandler.SetAmount(services->shopService.GoldBalance());
-    services->shopService.AddBalance(coinReward, Economy::BalanceReasons::LEVEL_FINISH);
+    if (!isRewardCredited) {
+        CreditLevelReward();
+    }
+    isRewardCredited = false;
+    parts.shopCurrencyHandler.SetAmount(services->shopService.GoldBalance() - coinReward);
 
     SetUpLayout(services->gameTypeController.CurrentType() != Gameplay::GameType::Special &&
                 ExtraRewardOffers::IsDue(services->remoteConfig, services->levelsController.TotalLevelIndex()));

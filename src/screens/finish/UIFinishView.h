@@ -49,8 +49,8 @@ class UIPopupManager;
 class UIShopCoinsAnimation;
 class UIShopCurrencyHandler;
 
-/// Closes a completed level: credits its coins as it is shown, may offer more for an ad, flies them into the counter,
-/// and then loads the next level, asks for the interstitial and runs one pass of the popup queue.
+/// Closes a completed level: credits its coins, may offer more for an ad, flies them into the counter, and then loads
+/// the next level, asks for the interstitial and runs one pass of the popup queue.
 class UIFinishView final : public UIPopupView {
 public:
     struct Parts {
@@ -89,6 +89,10 @@ public:
     explicit UIFinishView(const Parts& parts) : UIPopupView(parts.canvasGroup), parts(parts) {}
     void Construct(const Services& value);
 
+    /// To be called as the level is completed, so that its coins are stored with the progress that it made. Otherwise
+    /// `Show` credits them, and a game that ends in between loses them.
+    void CreditLevelReward();
+    /// The counter starts at the balance before the level's coins.
     void Show() override;
     UIPopup PopupId() const override { return UIPopup::Finish; }
     /// From the first flying coin until the popup starts to hide.
@@ -119,6 +123,8 @@ private:
     /// Going on while an ad is on its way would end the level a second time when that ad pays.
     bool isAdPending = false;
     int coinReward = 0;
+    /// Whether `coinReward` has been credited for the showing to come.
+    bool isRewardCredited = false;
     int extraReward = 0;
     Engine::Subscriptions handlers;
 };
