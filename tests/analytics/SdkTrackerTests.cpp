@@ -78,6 +78,14 @@ TEST_F(SdkTrackers, ShapeRevenueForEachService) {
                             R"("placement_id":"place","ad_review_creative_id":"creative","extra":"7"}})"));
 }
 
+TEST_F(SdkTrackers, CanReportRevenueAsTheStandardImpressionAlone) {
+    FirebaseImpressionRevenueTracker impressionOnly(analyticsSdk, false);
+    impressionOnly.Track("monetization_ad_revenue", impression);
+    const std::vector<Json> events = ReadLines("analytics.jsonl");
+    ASSERT_EQ(events.size(), 1U);
+    EXPECT_EQ(events[0].at("name"), "ad_impression");
+}
+
 TEST_F(SdkTrackers, KeepAMissingTextApartFromAnEmptyOne) {
     impression.adUnitName.reset();
     impression.additionalParameters = {{"missing", std::optional<std::string>()}, {"empty", ""}};

@@ -122,6 +122,13 @@ TEST_F(BackendClient, TakesAnErrorMemberForARefusal) {
               NetworkResponseStatus::GeneralError);
 }
 
+TEST_F(BackendClient, ReadsAReplyPackedWithGzip) {
+    Start();
+    const Json features = {{"features", {1, 2}}};
+    server.Answer({200, LoopbackServer::Gzip(features.dump()), {{"Content-Encoding", "gzip"}}});
+    EXPECT_EQ(Await(Client().Request<Json>(Request::GetFeaturesRequest(Client()))), features);
+}
+
 TEST_F(BackendClient, CoreFollowsTheApplicationsLife) {
     backend.emplace(*host, server.Url());
     OrvaneCore& core = backend->core;

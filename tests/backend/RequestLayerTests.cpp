@@ -110,9 +110,16 @@ TEST_F(RequestLayer, ReportsAFailureAsAnErrorOrAsAStatus) {
         EXPECT_FALSE(text.IsSuccessful() || typed.IsSuccessful());
     }
 
-    const NetworkRequest refused(Engine::Uri(LoopbackServer::RefusingUrl()), "p", HttpMethod::Get);
-    EXPECT_THAT([&] { Await(session.Request(refused, NONE, {})); },
-                ThrowsMessage<HttpRequestError>("network connection"));
+    // Neither a closed port nor a server that nobody vouches for is spoken to.
+    const LoopbackServer impostor(LoopbackServer::Transport::SelfSignedTls);
+    for (const std::string& url : {LoopbackServer::RefusingUrl(), impostor.Url()}) {
+        const NetworkRequest unreachable(Engine::Uri(url), "p", HttpMethod::Get);
+        EXPECT_THAT([&] { Await(session.Request(unreachable, NONE, {})); },
+                    ThrowsMessage<HttpRequestError>("network connection"))
+            << url;
+        EXPECT_EQ(Await(session.SafeRequest<Json>(unreachable, NONE, {})).ResponseStatus(), Status::RequestError);
+    }
+    EXPECT_TRUE(impostor.Requests().empty());
     EXPECT_EQ(Await(session.SafeRequest(NetworkRequest(), NONE, {})).ResponseStatus(), Status::GeneralError);
 }
 

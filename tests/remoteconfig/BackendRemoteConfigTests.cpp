@@ -108,6 +108,22 @@ TEST_F(BackendRemoteConfig, StartsFreshFromCacheFilesThatItCannotRead) {
     }
 }
 
+TEST_F(BackendRemoteConfig, RewritesItsMetaFileOnceForEachAppVersion) {
+    Open(); // Records this version.
+    const std::string shuffled =
+        R"({"IsEmergencyStateActive":true,"SchemaVersion":0,"Source":1,"LastFetchTime":5,"LastFetchStatus":2})";
+    Engine::WriteFileAtomically(File("com.remote-config.meta.file"), shuffled);
+    Engine::WriteFileAtomically(File("com.remote-config.file"), R"({"a":3})");
+    Open();
+    EXPECT_EQ(Engine::ReadFile(File("com.remote-config.meta.file")), shuffled) << "the same version as before";
+
+    host->store.SetString(RemoteConfig::REMOTE_CONFIG_APP_VERSION_KEY, "0.9.0");
+    Open();
+    EXPECT_EQ(Engine::ReadFile(File("com.remote-config.meta.file")),
+              R"({"LastFetchStatus":2,"LastFetchTime":5,"Source":1,"SchemaVersion":0,"IsEmergencyStateActive":true})");
+    EXPECT_EQ(host->store.GetString(RemoteConfig::REMOTE_CONFIG_APP_VERSION_KEY), "1.0.0");
+}
+
 TEST_F(BackendRemoteConfig, TakesAValueOnlyAsItsOwnType) {
     Engine::WriteFileAtomically(File("defaults"), R"([{"key":"fraction","value":4},{"key":"word","value":2.5},
         {"key":"rate_us_show_levels","value":[9]},{"key":"shop_data","value":{"level_complete_reward":6}}])");
