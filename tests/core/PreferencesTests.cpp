@@ -3,6 +3,7 @@
 #include "support/TestPreferences.h"
 
 #include <limits>
+#include <locale>
 #include <optional>
 
 namespace Tolva::Tests {
@@ -100,9 +101,21 @@ TEST_F(Preferences, KeepLevelCountsByTheGameTypesNames) {
     }
 }
 
-TEST_F(Preferences, GiveDoublesBackExactly) {
+TEST_F(Preferences, GiveDoublesBackExactlyWhateverTheDecimalMark) {
+    // The numbers of a player whose language writes 0,5.
+    struct Comma final : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+    };
+    const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new Comma));
+    struct Restore {
+        ~Restore() { std::locale::global(locale); }
+        std::locale locale;
+    } const restore{previous};
+
     Launch();
     Core::IPrefsPersistence& persistence = stored->persistence;
+    persistence.Save("number", 0.5);
+    EXPECT_EQ(persistence.LoadString("number", ""), "0.5");
     for (const double value : {0.1, -1.0 / 3.0, 1e300, 5e-300, 9007199254740993.0}) {
         persistence.Save("number", value);
         EXPECT_EQ(persistence.LoadDouble("number", 0.0), value);

@@ -1,3 +1,4 @@
+#include "device/native/ShimAndroid.h"
 #include "engine/storage/Files.h"
 #include "support/EngineTest.h"
 #include "support/TestNative.h"
@@ -75,6 +76,101 @@ TEST_F(NativeBridge, ReadsAFileFromDiskElseFromThePackage) {
 
     EXPECT_THAT([&] { native.utilities.AssetsFileContent(folder / "missing.json"); },
                 testing::ThrowsMessage<Device::FileNotFound>(testing::StrEq("missing.json")));
+}
+
+/// A device's bridge, as far as the shim's own rules go.
+class DeviceBridge final : public Sdk::INativeBridge {
+public:
+    struct Id final : Sdk::IPlatformObject {
+        std::string ToString() const override { return "38400000-8cf0-11bd-b23e-10b96e40000d"; }
+    };
+
+    int VersionCode() override { return 417; }
+    bool IsTablet() override { return Ask("isTablet", isTablet); }
+    bool IsTV() override { return Ask("isTV", isTV); }
+    int SdkVersion() override { return 34; }
+    std::optional<std::string> RegionCode() override { return "AT"; }
+    std::string PreferredLanguage() override { return "de"; }
+    std::string NetworkAcceptLanguages() override { return "de-AT"; }
+    std::optional<std::string> TimeZone() override { return "Europe/Vienna"; }
+    std::optional<std::string> GetAndroidId() override { return std::nullopt; }
+    void GetGoogleAdId(std::shared_ptr<Sdk::IOnGoogleAdIdRead> listener) override { this->listener = listener; }
+    std::string CacheDirectory() override { return Ask("cacheDirectory", std::string("/cache")); }
+    std::string ApplicationSupportDirectory() override { return Ask("applicationSupportDirectory", std::string()); }
+    std::optional<std::string> AssetsFileContent(std::string_view) override { return std::nullopt; }
+    std::optional<std::vector<std::uint8_t>> AssetsFileBytes(std::string_view) override { return std::nullopt; }
+    bool CanOpenUrl(std::string_view) override { return false; }
+
+    bool isTablet = false;
+    bool isTV = false;
+    std::vector<std::string> calls;
+    std::shared_ptr<Sdk::IOnGoogleAdIdRead> listener;
+
+private:
+    template <typename T>
+    T Ask(const char* method, T answer) {
+        calls.emplace_back(method);
+        return answer;
+    }
+};
+
+/// Facades over a DeviceBridge, made at their first call.
+struct Handset final : Sdk::IActivity {
+    std::unique_ptr<Sdk::INativeBridge> NewBridge(std::string_view className) override {
+        EXPECT_EQ(className, Device::ShimAndroid::WRAPPER_CLASS);
+        auto made = std::make_unique<DeviceBridge>();
+        bridge = made.get();
+        return made;
+    }
+
+    DeviceBridge* bridge = nullptr;
+    Device::NativeUtilities utilities{*this, "install"};
+};
+
+TEST(DeviceShim, AsksEveryMethodItNeedsAndShapesTheAnswers) {
+    Handset handset;
+    const auto& utilities = handset.utilities;
+    EXPECT_EQ(utilities.AppBuildNumber(), "417");
+    DeviceBridge& bridge = *handset.bridge;
+    EXPECT_EQ(utilities.OperatingSystem(), "Android 34");
+    EXPECT_EQ(utilities.VendorIdentifier(), "install");
+
+    const struct {
+        bool isTablet;
+        bool isTV;
+        const char* platform;
+    } devices[] = {
+        {false, false, "Phone"}, {true, false, "Tablet"}, {true, true, "AndroidTV"}, {false, true, "AndroidTV"}};
+    for (const auto& kind : devices) {
+        bridge.isTablet = kind.isTablet;
+        bridge.isTV = kind.isTV;
+        bridge.calls.clear();
+        EXPECT_EQ(utilities.DevicePlatform(), kind.platform);
+        EXPECT_THAT(bridge.calls, testing::ElementsAre("isTablet", "isTV"));
+    }
+
+    bridge.calls.clear();
+    EXPECT_EQ(utilities.DirectoryPath(Device::Directory::Cache), "/cache");
+    EXPECT_EQ(utilities.DirectoryPath(static_cast<Device::Directory>(7)), std::nullopt);
+    EXPECT_THAT(bridge.calls, testing::ElementsAre("cacheDirectory"));
+    EXPECT_THAT([&] { utilities.AssetsFileContent("/none/base.apk!/assets/Config/x.json"); },
+                testing::ThrowsMessage<Device::FileNotFound>(testing::StrEq("Config/x.json")));
+}
+
+TEST(DeviceShim, PassesTheAdvertisingIdOnInAnyForm) {
+    Handset handset;
+    const auto& utilities = handset.utilities;
+    std::vector<std::optional<std::string>> answers;
+    utilities.AdvertisingIdentifierAsync([&](auto id) { answers.push_back(std::move(id)); });
+    const DeviceBridge::Id platformId;
+    DeviceBridge& bridge = *handset.bridge;
+    bridge.listener->OnGoogleAdIdRead(std::string("text"));
+    bridge.listener->OnGoogleAdIdRead(&platformId);
+    bridge.listener->OnGoogleAdIdRead(static_cast<const Sdk::IPlatformObject*>(nullptr));
+    EXPECT_THAT(answers, testing::ElementsAre("text", platformId.ToString(), std::nullopt));
+
+    utilities.AdvertisingIdentifierAsync(nullptr);
+    EXPECT_NO_THROW(bridge.listener->OnGoogleAdIdRead(&platformId));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <optional>
 
 namespace Tolva::Engine {
 namespace {
@@ -95,6 +96,30 @@ TEST_F(Store, ReportsAFullDiskKeepsTheLastGoodFileAndCatchesUpLater) {
     EXPECT_EQ(store.GetInt("count"), 2);
     EXPECT_EQ(KeyValueStore(file).GetInt("count"), 1);
     store.Flush();
+    EXPECT_EQ(KeyValueStore(file).GetInt("count"), 2);
+}
+
+TEST_F(Store, OpensWhatItHoldsOnAFullDiskAndSavesOnceThereIsRoom) {
+    {
+        KeyValueStore store(file);
+        store.SetInt("count", 1);
+    }
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit noRoom{1, limit.rlim_max};
+    signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &noRoom);
+    std::optional<KeyValueStore> store;
+    EXPECT_NO_THROW(store.emplace(file));
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->GetInt("count"), 1);
+    store->SetInt("count", 2);
+    store->Flush();
+    setrlimit(RLIMIT_FSIZE, &limit);
+
+    EXPECT_THAT(TakeLog(Severity::Error), ElementsAre(HasSubstr("cannot be saved")));
+    store->Flush();
+    store.reset();
     EXPECT_EQ(KeyValueStore(file).GetInt("count"), 2);
 }
 

@@ -103,7 +103,7 @@ void Timeline::Kill() {
     if (std::exchange(isKilled, true)) {
         return;
     }
-    lifeline.Disconnect();
+    lifelines.Clear();
     OnKilled();
     options.onStart = nullptr;
     options.onComplete = nullptr;

@@ -32,7 +32,7 @@ public:
 
     Options& Settings() { return options; }
     bool BelongsTo(TweenTarget owner) const;
-    void DieWith(Subscription targetDestroyed) { lifeline = std::move(targetDestroyed); }
+    void DieWith(Subscription targetDestroyed) { lifelines += std::move(targetDestroyed); }
 
     bool IsKilled() const { return isKilled; }
     bool HasStarted() const { return hasStarted; }
@@ -67,7 +67,7 @@ private:
 
     Options options;
     TweenTarget target;
-    Subscription lifeline;
+    Subscriptions lifelines;
     double elapsed = 0;
     long pass = 0;
     bool hasStarted = false;

@@ -35,10 +35,14 @@ TweenSystem& SystemOf(TweenTarget target) {
 }
 
 std::weak_ptr<Timeline> Launch(TweenTarget target, const std::shared_ptr<Timeline>& timeline) {
-    if (target.object->IsDestroyed()) {
+    if (target.object->IsDestroyed() || (target.component != nullptr && target.component->IsDestroyed())) {
         return {};
     }
-    timeline->DieWith(target.object->Destroyed().Subscribe([handle = Tween(timeline)] { handle.Kill(); }));
+    const auto kill = [handle = Tween(timeline)] { handle.Kill(); };
+    timeline->DieWith(target.object->Destroyed().Subscribe(kill));
+    if (target.component != nullptr) { // It may also go alone.
+        timeline->DieWith(target.component->Destroyed().Subscribe(kill));
+    }
     SystemOf(target).Add(timeline);
     return timeline;
 }

@@ -34,21 +34,36 @@ glm::ivec2 SizeThatFitsTheDisplay() {
     return {width, width * 2};
 }
 
+/// A compositor's socket is found through the runtime directory, unless it is handed over or named in full.
+bool CanReachWayland() {
+    const char* display = std::getenv("WAYLAND_DISPLAY");
+    return std::getenv("XDG_RUNTIME_DIR") != nullptr || std::getenv("WAYLAND_SOCKET") != nullptr ||
+           (display != nullptr && display[0] == '/');
+}
+
 } // namespace
 
 Window::Video::Video(bool offscreen) {
+    static constexpr const char* NO_DISPLAY = "there is no display to open a window on";
+    // Trying Wayland anyway would add its library's own complaint to the one line that says there is no display.
+    const bool skipsWayland = !offscreen && !CanReachWayland();
     if (offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else if (skipsWayland) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        throw std::runtime_error(fmt::format("there is no display to open a window on ({})", SDL_GetError()));
+        if (skipsWayland) { // SDL would only name the drivers above.
+            throw std::runtime_error(NO_DISPLAY);
+        }
+        throw std::runtime_error(fmt::format("{} ({})", NO_DISPLAY, SDL_GetError()));
     }
     // With no display SDL falls back on a driver that shows nothing, and the game would run unseen.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if ((driver == "offscreen" || driver == "dummy") && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr) {
         SDL_Quit();
-        throw std::runtime_error("there is no display to open a window on");
+        throw std::runtime_error(NO_DISPLAY);
     }
 }
 

@@ -35,6 +35,7 @@ void Component::Destroy() {
     }
     tasks.Close();
     lifetime.End();
+    destroyedEvent.RaiseGuarded();
 }
 
 void Component::Refresh() {

@@ -36,6 +36,8 @@ public:
     /// Disables the component, ends its tasks and takes it off its object, at once. Its memory goes with the object's.
     void Destroy();
     bool IsDestroyed() const { return destroyed; }
+    /// Raised once, inside Destroy, after the tasks have ended.
+    const Event<>& Destroyed() const { return destroyedEvent; }
     const Lifetime& GetLifetime() const { return lifetime; }
 
 protected:
@@ -71,6 +73,7 @@ private:
     bool lateUpdates = true;
     bool scheduled = false;
     Lifetime lifetime;
+    Event<> destroyedEvent;
     TaskScope tasks;
 };
 

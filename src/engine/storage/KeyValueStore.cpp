@@ -77,20 +77,22 @@ private:
 class KeyValueStore::Database {
 public:
     explicit Database(const fs::path& file) : journalSync(file.string() + "-wal") {
-        sqlite3* opened = nullptr;
-        const int status = sqlite3_open(file.c_str(), &opened);
-        connection.reset(opened);
-        Check(status);
-        sqlite3_busy_timeout(opened, 250);
-        // A commit survives a kill at once, and a power cut once `journalSync` has run. Neither can damage the file.
-        Execute("PRAGMA synchronous=NORMAL; PRAGMA journal_mode=WAL;"
-                "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+        try {
+            Connect(file, false);
+        } catch (const DamagedFile&) {
+            throw;
+        } catch (const std::runtime_error&) {
+            // Sharing the file takes a little room on the disk beside it. A full disk refuses that, but the progress
+            // in the file can still be read by a connection that keeps the file to itself, and saved once there is
+            // room again.
+            Connect(file, true);
+        }
         const Statement check = Prepare("PRAGMA integrity_check(1)");
         if (Step(check) && TextAt(check, 0) != "ok") {
             throw DamagedFile("it fails the integrity check");
         }
         // Such a file reads well, and would never take another write.
-        if (sqlite3_db_readonly(opened, "main") == 1 && access(file.c_str(), W_OK) == 0) {
+        if (sqlite3_db_readonly(connection.get(), "main") == 1 && access(file.c_str(), W_OK) == 0) {
             throw DamagedFile("its header forbids writing");
         }
     }
@@ -141,6 +143,20 @@ private:
         default:
             return {};
         }
+    }
+
+    void Connect(const fs::path& file, bool isExclusive) {
+        sqlite3* opened = nullptr;
+        const int status = sqlite3_open(file.c_str(), &opened);
+        connection.reset(opened);
+        Check(status);
+        sqlite3_busy_timeout(opened, 250);
+        if (isExclusive) {
+            Execute("PRAGMA locking_mode=EXCLUSIVE");
+        }
+        // A commit survives a kill at once, and a power cut once `journalSync` has run. Neither can damage the file.
+        Execute("PRAGMA synchronous=NORMAL; PRAGMA journal_mode=WAL;"
+                "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
     }
 
     Statement Prepare(const char* sql) {

@@ -155,6 +155,21 @@ TEST_F(Tweening, SurvivesItsOwnerBeingDestroyedInTheMiddle) {
     EXPECT_THAT(notes, ElementsAre("end"));
 }
 
+TEST_F(Tweening, DieWithTheirComponentAtOnceEvenWhilePaused) {
+    struct Part : Component {};
+    Part& part = object.Add<Part>();
+    const Tween paused = Tweens::Float(part, 0, 1, 1, [](float) {}).OnKill(Note("paused"));
+    paused.Pause();
+    Tweens::Float(part, 0, 1, 1, [](float) {}).OnKill(Note("playing"));
+    RunFrames(2);
+
+    part.Destroy();
+    EXPECT_THAT(notes, ElementsAre("paused", "playing"));
+    EXPECT_FALSE(paused.IsActive());
+    EXPECT_FALSE(Tweens::IsTweening(part));
+    EXPECT_FALSE(Tweens::Float(part, 0, 1, 1, [](float) {}).IsActive());
+}
+
 TEST_F(Tweening, KillsOnlyTheTargetNamedAndGoesOnAfterAnException) {
     const Tween ofTransform = MoveX(1, 1);
     const Tween sequence = Tweens::NewSequence(object).Append(MoveX(5, 0.1f));
