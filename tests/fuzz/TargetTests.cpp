@@ -16,6 +16,12 @@ struct Row {
 constexpr Row ROWS[] = {
     {"saved-state", R"({"InitialData":{"columns":[]},"Columns":[{}],"UndoHistory":[{"Count":2147483647}]})"},
     {"level-line", R"({"Flasks":[{"segments":[{"size":-2147483648},{"size":1}],"maxSegmentsCount":2}],"Layout":-1})"},
+    {"level-line", R"({"Flasks":[{"segments":[{"colorId":1,"size":1},{"colorId":2,"size":1},{"colorId":1,"size":2},)"
+                   R"({"colorId":0,"size":1}],"maxSegmentsCount":5},{"segments":[{"colorId":0,"size":-1},)"
+                   R"({"colorId":1,"size":1},{"colorId":0,"size":1},{"colorId":2,"size":1}],"maxSegmentsCount":5},)"
+                   R"({"segments":[{"colorId":0,"size":2},{"colorId":2,"size":1},{"colorId":1,"size":1},)"
+                   R"({"colorId":2,"size":1}],"maxSegmentsCount":5},{"segments":[],"maxSegmentsCount":5},)"
+                   R"({"segments":[],"maxSegmentsCount":2}],"LevelType":1,"Layout":201})"},
     {"remote-values", R"({"extra_reward_multiplier":2,"shop_data":{"level_complete_reward":357913941}})"},
     {"deep-link", "com.harrowdell.tolva://ServiceMenu/enableMenu?token=%00\0"sv},
 };

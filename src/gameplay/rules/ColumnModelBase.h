@@ -41,6 +41,8 @@ public:
     const ItemModelBase* GetLastItem() const override;
     /// Takes up to maxCount rings of that colour off the top, and returns them, the former top first.
     virtual ItemModels RemoveLastItems(int maxCount, int colorId);
+    /// Takes back the rings that a move put on top, for an undo.
+    virtual ItemModels TakeBackLastItems(int count, int colorId) { return RemoveLastItems(count, colorId); }
     void Add(ItemModels added) override;
     int AcceptItemCount(const ItemModelBase* item) const override;
 

@@ -48,6 +48,14 @@ ItemModels QuestionColumnModel::RemoveLastItems(int maxCount, int colorId) {
     return removed;
 }
 
+ItemModels QuestionColumnModel::TakeBackLastItems(int count, int colorId) {
+    // A column that started part full hides more slots than it has rings, and what lands in them is hidden too; an
+    // undo must still take it back. It leaves the hidden count as it was before the move.
+    ItemModels removed = ColumnModelBase::RemoveLastItems(count, colorId);
+    InvokeUpdated();
+    return removed;
+}
+
 void QuestionColumnModel::Add(ItemModels added) {
     ColumnModelBase::Add(std::move(added));
     InvokeUpdated();

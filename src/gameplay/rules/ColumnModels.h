@@ -38,6 +38,7 @@ public:
 
     Column State() const override;
     ItemModels RemoveLastItems(int maxCount, int colorId) override;
+    ItemModels TakeBackLastItems(int count, int colorId) override;
     void Add(ItemModels added) override;
 
 private:

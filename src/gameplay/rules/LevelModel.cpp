@@ -124,7 +124,7 @@ void LevelModel::CheckIfSolved() {
 void LevelModel::Restore(const LevelMemento& memento) {
     ColumnModelBase& source = *columns.at(static_cast<size_t>(memento.fromIndex));
     ColumnModelBase& target = *columns.at(static_cast<size_t>(memento.toIndex));
-    source.Add(target.RemoveLastItems(memento.count, memento.colorId));
+    source.Add(target.TakeBackLastItems(memento.count, memento.colorId));
 }
 
 } // namespace Tolva::Gameplay

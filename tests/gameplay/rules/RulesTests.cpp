@@ -122,6 +122,17 @@ TEST(QuestionColumns, GiveUpNothingWhileTheTopRingIsHidden) {
     EXPECT_FALSE(level->History().CanUndo());
 }
 
+TEST(QuestionColumns, GiveBackOnAnUndoWhatLandedAmongTheHiddenSlotsOfOneThatStartedPartFull) {
+    const auto level = ModelOf(LevelOf("AB AAAB", 4, LevelDisplayType::Question));
+    Tap(*level, {1, 0});
+    ASSERT_EQ(level->Columns()[0]->Items().size(), 3U);
+
+    level->History().Undo();
+    std::string rings = TextOf(*level);
+    std::ranges::transform(rings, rings.begin(), [](char letter) { return std::toupper(letter); });
+    EXPECT_EQ(rings, "AB AAAB");
+}
+
 TEST(TheExtraColumn, GrowsASlotAtATimeAndIsSolvedOnlyAtFullHeight) {
     const auto level = ModelOf(LevelOf("A A", 2), 2);
     EXPECT_EQ(level->MaxColumnCount(), 3);

@@ -94,7 +94,8 @@ void CheckHistory(std::span<const LevelMemento> steps, std::vector<Column> colum
         Column& target = columnAt(step->toIndex);
         Require(step->count > 0 && &source != &target, "an undo step that moves nothing");
         for (int ring = 0; ring < step->count; ++ring) {
-            Require(RingCount(target) > target.hiddenItemsCount && target.items.back().colorId == step->colorId &&
+            // A ring may have landed among hidden ones, in a question column that started part full.
+            Require(RingCount(target) > 0 && target.items.back().colorId == step->colorId &&
                         RingCount(source) < source.maxItemsCount,
                     "an undo step that cannot be taken back");
             source.items.push_back(target.items.back());
