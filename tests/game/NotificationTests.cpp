@@ -57,7 +57,7 @@ protected:
     std::vector<std::string> Shown() const {
         std::vector<std::string> shown;
         for (const auto& [title, body] : game->machine.system.notifications) {
-            shown.push_back(title + ": " + body);
+            shown.push_back(std::string(title).append(": ").append(body));
         }
         return shown;
     }

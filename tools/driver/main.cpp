@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
         driver.emplace(*options, App::Settings::Load(options->settingsFile));
         while (std::getline(std::cin, line)) {
             if (line.find_first_not_of(" \t\r") != std::string::npos) {
-                std::cout << Engine::ToText(driver->Execute(line)) << std::endl;
+                std::cout << Engine::ToText(driver->Execute(line)) << "\n" << std::flush;
                 PrintLog(*driver);
             }
         }

@@ -47,7 +47,8 @@ LevelData Deal(const Recipe& recipe, Dice& dice) {
     LevelData level;
     level.levelDisplayType = recipe.displayType;
     level.layoutType = recipe.layoutId;
-    level.columns.assign(static_cast<size_t>(recipe.colors + recipe.spareColumns), Column::Empty(recipe.height));
+    level.columns.assign(static_cast<size_t>(recipe.colors) + static_cast<size_t>(recipe.spareColumns),
+                         Column::Empty(recipe.height));
     const Column pile = Column::FromSegments(clumps, 0);
     for (size_t ring = 0; ring < pile.items.size(); ++ring) {
         level.columns[ring / static_cast<size_t>(recipe.height)].items.push_back(pile.items[ring]);

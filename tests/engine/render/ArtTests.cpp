@@ -48,7 +48,8 @@ TEST(Bitmap, KeepsTranslucentColoursThroughAPng) {
 
 TEST(Sprite, RasterisesAgainOnlyWhenItWouldBlurOrShimmer) {
     const Sprite sprite{Svg(RED_THEN_BLUE)};
-    const auto first = sprite.TextureFor({60, 30});
+    // A copy: the sprite reorders what it keeps.
+    const auto first = sprite.TextureFor({60, 30}); // NOLINT(performance-unnecessary-copy-initialization)
     EXPECT_EQ(sprite.TextureFor({50, 25}), first);
     EXPECT_EQ(sprite.TextureFor({62, 31})->Size(), glm::ivec2(62, 31));
     EXPECT_EQ(sprite.TextureFor({20, 10})->Size(), glm::ivec2(20, 10));

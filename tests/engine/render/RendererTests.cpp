@@ -52,7 +52,7 @@ protected:
         auto& added = Root().CreateChild("Camera").Add<Camera>();
         added.GetTransform().SetPosition({SIDE / 2, SIDE / 2, 100});
         added.SetOrthographic(true);
-        added.SetOrthographicSize(SIDE / 2);
+        added.SetOrthographicSize(static_cast<float>(SIDE) / 2);
         return added;
     }
 

@@ -136,7 +136,7 @@ std::vector<Case> OfStoredKey(const std::string& key, const std::string& sound) 
         cases.push_back(Sql(key + " = " + Excerpt(text), Assignment(key, SqlText(text))));
     }
     for (const auto& [damage, json] : SpoilIfJson(sound)) {
-        cases.push_back(Sql(key + ": " + damage, Assignment(key, SqlText(json.dump()))));
+        cases.push_back(Sql(fmt::format("{}: {}", key, damage), Assignment(key, SqlText(json.dump()))));
     }
     return cases;
 }
@@ -160,7 +160,7 @@ std::vector<Case> OfFile(const std::string& name, const std::string& sound) {
     }
     if (name.ends_with(".json")) {
         for (const auto& [damage, json] : SpoilIfJson(sound)) {
-            cases.push_back(Content(name + ": " + damage, name, json.dump()));
+            cases.push_back(Content(fmt::format("{}: {}", name, damage), name, json.dump()));
         }
     }
     // A store that is out of reach is another matter: the game says so, and does not start.

@@ -24,7 +24,11 @@ constexpr std::size_t Next(std::string_view text, std::size_t offset) {
 
 /// Where the character before `offset` starts; 0 when there is none.
 constexpr std::size_t Previous(std::string_view text, std::size_t offset) {
-    while (offset > 0 && !StartsCharacter(text[--offset])) {
+    while (offset > 0) {
+        --offset;
+        if (StartsCharacter(text[offset])) {
+            break;
+        }
     }
     return offset;
 }
