@@ -15,6 +15,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -114,6 +115,24 @@ void FinishPopup(benchmark::State& state) {
     });
 }
 
+/// A second of frames from a tap on a button that has never been tapped: for the shop, the frames of its first opening;
+/// for the button for free coins, those of the first ad over a shop that has already been drawn. Their worst frame is
+/// the one that the art of the popup or the ad would make late.
+void FirstOpening(benchmark::State& state, const char* button) {
+    TimedBoard board;
+    if (button != std::string_view("shop")) {
+        board.game.Tap("shop");
+        board.game.Wait(1.0);
+    }
+    board.Measure(state, Redraw::WhatChanged, [&](int frame) {
+        if (frame == 0) {
+            const glm::vec2 point = board.game.PointOf(button);
+            board.game.Host().input.Push({Engine::PointerEvent::Kind::Down, point});
+            board.game.Host().input.Push({Engine::PointerEvent::Kind::Up, point});
+        }
+    });
+}
+
 /// What the interface adds to each drawn frame before the rasteriser sees it, and to each tap.
 void InterfaceWalk(benchmark::State& state) {
     TimedBoard board;
@@ -150,6 +169,8 @@ BENCHMARK(BoardAtRest)->Apply(Frames);
 BENCHMARK(LevelOpening)->Apply(Frames);
 BENCHMARK(Shopping)->Apply(Frames);
 BENCHMARK(FinishPopup)->Apply(Frames);
+BENCHMARK_CAPTURE(FirstOpening, shop, "shop")->Iterations(60)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FirstOpening, advert, "free-coins")->Iterations(60)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(InterfaceWalk)->Apply(Frames);
 BENCHMARK(LogicWithoutDrawing)->Apply(Frames);
 
