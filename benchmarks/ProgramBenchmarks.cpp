@@ -243,12 +243,21 @@ void Sitting(Program& program, const SavedGame& saved) {
     }
 }
 
-/// The time from the start of each shown frame until its swap has returned.
-void ShownFrames(benchmark::State& state, Script script) {
+/// The time from the start of each shown frame until its swap has returned. `again` plays the script once before, in a
+/// launch of its own, so that the graphics driver has cached the shaders that it needs: what is left is the game's
+/// work.
+void ShownFrames(benchmark::State& state, Script script, bool again = false) {
     const SavedGame saved;
+    // An interstitial would hide the opening of the restarted level.
+    const char* settings = script == Advert ? "{}" : R"({"ads": {"no_fill": true}})";
+    if (again) {
+        Program earlier(HomeOfReturningPlayer(saved), settings);
+        earlier.Watch(SECONDS_TO_START);
+        script(earlier, saved);
+        earlier.Watch();
+    }
     for ([[maybe_unused]] const auto iteration : state) {
-        // An interstitial would hide the opening of the restarted level.
-        Program program(HomeOfReturningPlayer(saved), script == Advert ? "{}" : R"({"ads": {"no_fill": true}})");
+        Program program(HomeOfReturningPlayer(saved), settings);
         program.Watch(SECONDS_TO_START);
         script(program, saved);
         const Stretch played = program.Watch();
@@ -274,6 +283,8 @@ BENCHMARK_CAPTURE(ShownFrames, level_loads, LevelLoads)->Apply(Once);
 BENCHMARK_CAPTURE(ShownFrames, shop, Shop)->Apply(Once);
 BENCHMARK_CAPTURE(ShownFrames, wardrobe, Wardrobe)->Apply(Once);
 BENCHMARK_CAPTURE(ShownFrames, advert, Advert)->Apply(Once);
+BENCHMARK_CAPTURE(ShownFrames, shop_again, Shop, true)->Apply(Once);
+BENCHMARK_CAPTURE(ShownFrames, advert_again, Advert, true)->Apply(Once);
 BENCHMARK_CAPTURE(ShownFrames, sitting, Sitting)->Apply(Once);
 
 } // namespace
