@@ -58,7 +58,9 @@ UIFinishView& UIFinishView::Instantiate(SceneObject& parent, const Sdk::IAdScree
                                      Ink(56).Colored(Colors().faint))
                           .button;
 
-    UIShopCurrencyHandler& counter = AddCoinCounter(area, TopRight({-196, -90}, COIN_COUNTER_SIZE));
+    // In the middle of the top bar, where the level's title was until the first tap: in a corner it would half cover
+    // the shop button, which shows through the veil.
+    UIShopCurrencyHandler& counter = AddCoinCounter(area, Top({0, -90}, COIN_COUNTER_SIZE));
 
     auto& animation = root.Object().Add<UIFinishViewAnimation>(
         UIFinishViewAnimation::Parts{.backgroundImage = ribbon,
