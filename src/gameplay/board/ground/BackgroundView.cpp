@@ -101,7 +101,8 @@ BackgroundView::Raster BackgroundView::Rasterise(const BackgroundTemplate& backg
     }
     for (const BackgroundTemplate::Part& moving : background.parts) {
         const glm::ivec2 partPixels(glm::ceil(moving.size * scale));
-        raster.parts.push_back(std::make_shared<const Engine::Texture>(moving.image->Rasterise(partPixels)));
+        raster.parts.push_back(std::make_shared<const Engine::Texture>(
+            moving.image->Rasterise(partPixels), Engine::Sampling{}, Engine::PixelLifetime::UntilUploaded));
     }
     return raster;
 }

@@ -34,7 +34,8 @@ std::shared_ptr<const Engine::Texture> ReadPaint(const AssetFiles& files, const 
     const auto art = ReadSvg(files, name);
     const glm::uvec2 wanted(art->Size() * PAINT_PIXELS_PER_UNIT);
     return std::make_shared<const Engine::Texture>(art->Rasterise({std::bit_ceil(wanted.x), std::bit_ceil(wanted.y)}),
-                                                   Engine::Sampling{Engine::TextureFilter::Mipmapped, true});
+                                                   Engine::Sampling{Engine::TextureFilter::Mipmapped, true},
+                                                   Engine::PixelLifetime::UntilUploaded);
 }
 
 Material ReadSurface(const AssetFiles& files, const Json& skin) {
@@ -51,7 +52,8 @@ std::shared_ptr<Material> Dress(const AssetFiles& files, Material surface, const
     const auto markColor = look.at("markColor").get<Color>();
     surface.color = look.at("color").get<Color>();
     surface.decal = std::make_shared<const Engine::Texture>(ReadSvg(files, look.at("mark"))->Rasterise(MARK_PIXELS),
-                                                            Engine::Sampling{Engine::TextureFilter::Mipmapped});
+                                                            Engine::Sampling{Engine::TextureFilter::Mipmapped},
+                                                            Engine::PixelLifetime::UntilUploaded);
     surface.SetVector("_DecalColor", {markColor.r, markColor.g, markColor.b, markColor.a});
     return std::make_shared<Material>(std::move(surface));
 }
@@ -114,7 +116,8 @@ std::shared_ptr<BackgroundSkinSettings> LoadBackground(const AssetFiles& files, 
                                       .spareHeight = skin.value("spareHeight", 0.0f)};
         const glm::vec2 size = background.picture->Size();
         background.sketch = std::make_shared<const Engine::Texture>(
-            background.picture->Rasterise(glm::ivec2(size * (SKETCH_HEIGHT / size.y))));
+            background.picture->Rasterise(glm::ivec2(size * (SKETCH_HEIGHT / size.y))), Engine::Sampling{},
+            Engine::PixelLifetime::UntilUploaded);
         if (skin.contains("skeleton")) {
             ReadAnimation(files, skin, background);
         }
