@@ -9,8 +9,9 @@ namespace Tolva::Ads {
 
 class AdsSessionValues final : public IAdsSessionValues {
 public:
-    /// The time that show times and cooldowns are measured in. A cooldown also runs down while the player is away.
-    static constexpr Engine::TimeKind SHOW_TIME = Engine::TimeKind::Real;
+    /// The time that show times and cooldowns are measured in. It stands still while the player is away, so a
+    /// cooldown runs down only in play.
+    static constexpr Engine::TimeKind SHOW_TIME = Engine::TimeKind::Unscaled;
 
     explicit AdsSessionValues(const Engine::Clock& clock) : clock(clock) {}
 

@@ -15,9 +15,9 @@ using Data = AnalyticsData;
 } // namespace
 
 BasicEventTracker::BasicEventTracker(Data data, std::vector<IAnalyticsEventTracker*> children,
-                                     Analytics::LevelStatsTracker& levelStatsTracker)
+                                     Analytics::LevelStatsTracker& levelStatsTracker, Engine::NumberCulture culture)
     : EventTrackerBase(std::move(data), std::move(children)), levelStatsTracker(levelStatsTracker),
-      levelStats(levelStatsTracker.LevelStats()) {}
+      levelStats(levelStatsTracker.LevelStats()), eventBuilder(USUAL_PARAMETER_COUNT, *this, culture) {}
 
 void BasicEventTracker::Initialize() {
     EventTrackerBase::Initialize();

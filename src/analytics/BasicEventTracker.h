@@ -11,8 +11,9 @@ class LevelStatsTracker;
 /// The game's analytics: starts the core events, and drives the level statistics from them.
 class BasicEventTracker final : public EventTrackerBase, public IAnalyticsTracker {
 public:
+    /// Numbers in events are written in the culture of the device.
     BasicEventTracker(Analytics::AnalyticsData data, std::vector<IAnalyticsEventTracker*> children,
-                      Analytics::LevelStatsTracker& levelStatsTracker);
+                      Analytics::LevelStatsTracker& levelStatsTracker, Engine::NumberCulture culture);
 
     /// Also sends the statistics that an earlier run left behind.
     void Initialize() override;
@@ -48,7 +49,7 @@ private:
 
     Analytics::LevelStatsTracker& levelStatsTracker;
     LevelStats& levelStats;
-    TrackEventBuilder eventBuilder{USUAL_PARAMETER_COUNT, *this};
+    TrackEventBuilder eventBuilder;
     bool isInitialized = false;
 };
 

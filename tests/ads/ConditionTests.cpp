@@ -1,5 +1,6 @@
 #include "ads/AdsTest.h"
 #include "ads/conditions/AdsConfig.h"
+#include "ads/conditions/CooldownConditions.h"
 #include "ads/conditions/IntAdCondition.h"
 
 namespace Tolva::Tests {
@@ -20,28 +21,53 @@ TEST_F(Conditions, InterstitialsBeginAtTheRemoteLevelOnceThatHasBeenRead) {
     EXPECT_TRUE(unconfigured.IsMet());
 }
 
-TEST_F(Conditions, TheCooldownDependsOnTheLastAdAndMustBeExceeded) {
+TEST_F(Conditions, TheCooldownDependsOnTheLastAdAndMustBeExceededInPlay) {
     remoteConfig.Set(Keys::InterstitialContinueCooldown, 60);
     remoteConfig.Set(Keys::InterstitialRestartCooldown, 30);
     remoteConfig.Set(Keys::InterstitialAfterRewardCooldown, 90);
     const struct {
         const char* lastAd;
-        double secondsLater;
+        double secondsPlayed;
+        double secondsAway;
         bool isShown;
     } cases[] = {
-        {"level_finish", 45, false}, {"restart_use", 45, true}, {"level_finish", 60, false},
-        {"level_finish", 61, true},  {"rewarded", 89, false},   {"rewarded", 91, true},
+        {"level_finish", 45, 0, false},  {"restart_use", 45, 0, true}, {"level_finish", 59.9, 0, false},
+        {"level_finish", 61, 0, true},   {"rewarded", 89, 0, false},   {"rewarded", 91, 0, true},
+        {"level_finish", 0, 600, false}, {"rewarded", 45, 600, false}, {"restart_use", 31, 600, true},
     };
-    for (const auto& [lastAd, secondsLater, isShown] : cases) {
+    for (const auto& [lastAd, secondsPlayed, secondsAway, isShown] : cases) {
         controller.ResetSessionValues();
         if (std::string_view(lastAd) == "rewarded") {
             sessionValues.RewardedAdShown("undo_add");
         } else {
             ASSERT_TRUE(ShowsInterstitial(lastAd));
         }
-        machine.Background(*host, secondsLater);
-        EXPECT_EQ(ShowsInterstitial(), isShown) << lastAd << " " << secondsLater;
+        if (secondsAway > 0) {
+            machine.Background(*host, secondsAway);
+        }
+        RunSeconds(secondsPlayed);
+        EXPECT_EQ(ShowsInterstitial(), isShown)
+            << lastAd << " " << secondsPlayed << " s played, " << secondsAway << " s away";
     }
+}
+
+TEST(Cooldown, MustBeExceededNotJustReached) {
+    // Frames of a sixteenth of a second add up to exactly the cooldown.
+    Engine::VirtualTimeSource time;
+    Engine::Clock clock(time);
+    AdsSessionValues sessionValues(clock);
+    CooldownAdCondition condition({60, Ad::Interstitial}, sessionValues, clock);
+    sessionValues.InterstitialShown("level_finish");
+    const auto play = [&](int frames) {
+        for (; frames > 0; --frames) {
+            time.Advance(1.0 / 16);
+            clock.Tick();
+        }
+    };
+    play(60 * 16);
+    EXPECT_FALSE(condition.IsMet());
+    play(1);
+    EXPECT_TRUE(condition.IsMet());
 }
 
 TEST_F(Conditions, AFixedSetSparesTheFirstSessionsMomentsAndTriggers) {

@@ -47,7 +47,7 @@ protected:
 };
 
 TEST_F(SdkTrackers, SendEachServiceWhatIsFlaggedForItInItsOwnTypes) {
-    const AnalyticParameter parameters[] = {{"z", "text"}, {"a", 3}, {"m", 1.0 / 3.0}};
+    const AnalyticParameter parameters[] = {{"z", "text"}, {"a", 3}, {"m", 1.0 / 3.0, Engine::NumberCulture("en-US")}};
     Both([&](IAnalyticsEventTracker& tracker) {
         tracker.TrackEvent({BOTH, " both\n", " t1 "}, parameters);
         tracker.TrackEvent({BOTH, "tokenless", " "}, parameters[1]);

@@ -136,11 +136,15 @@ TEST_F(AdsInPlay, SlowAdsDoNotHoldTheStartUpAndASpinnerCoversTheWaitForOne) {
 
 TEST_F(AdsInPlay, InterstitialsFollowARestartAFinishAndASpecialLevelsExitButNotEachOther) {
     Play(13);
-    const auto cooldownPasses = [this] { game->Background(600); };
+    // The cooldowns are three minutes of play; time away from the game does not count.
+    const auto cooldownPasses = [this] { game->Wait(181); };
     for (int restart = 0; restart < 2; ++restart) {
         game->Tap("restart");
         game->Dismiss();
     }
+    game->Background(600);
+    game->Solve();
+    game->Dismiss();
     cooldownPasses();
     game->Solve();
     game->Dismiss();

@@ -153,5 +153,22 @@ TEST_F(ReportedPlay, KeepsALateAttributionIdAndAppliesItAtEveryLaunch) {
     EXPECT_THAT(ReadLines("user_properties.jsonl"), ElementsAre(property, property));
 }
 
+TEST_F(ReportedPlay, WritesNumbersForAttributionInTheDevicesCulture) {
+    for (const auto& [locale, score] : {std::pair{"de-DE", "1,09375"}, std::pair{"en-US", "1.09375"}}) {
+        game.reset();
+        Launch(Json{{"device", {{"locale", locale}}}}.dump());
+        game->Dismiss();
+        const auto lastScore = [this](const std::string& file) {
+            const std::vector<Json> lines = ReadLines(file);
+            const auto started = std::ranges::find_if(lines.rbegin(), lines.rend(), [](const Json& line) {
+                return line["params"].contains("hardware_score");
+            });
+            return started != lines.rend() ? started->at("params").at("hardware_score") : Json();
+        };
+        EXPECT_EQ(lastScore("analytics.jsonl"), 1.09375);
+        EXPECT_EQ(lastScore("attribution.jsonl"), score) << locale;
+    }
+}
+
 } // namespace
 } // namespace Tolva::Tests

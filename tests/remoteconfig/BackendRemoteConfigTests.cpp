@@ -65,7 +65,8 @@ TEST_F(BackendRemoteConfig, FetchesWithItsConditionsAndCachesForItsServer) {
     EXPECT_THROW(config->Initialize(), std::logic_error);
     ConfigureBackend();
     config->UpdateSettings({.customParameters = {{"segment", "paid"}, {"age", 3}}});
-    Fetch(R"([{"key":"a","value":1},{"key":"b","value":null},{"key":2,"value":2},{},{"key":"a","value":3}])");
+    Fetch(R"([{"key":"a","value":1},{"key":"b","value":null},{"key":2,"value":2},{},5,"c",[{"key":"c"}],null,)"
+          R"({"key":"a","value":3}])");
 
     EXPECT_THAT(server.Requests().back().target,
                 testing::StartsWith("/app/sdk/remote-config?custom_conditions%5Bsegment%5D=paid&"

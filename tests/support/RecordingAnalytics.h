@@ -14,7 +14,8 @@ class RecordingAnalytics : private Analytics::IAnalyticsEventTracker {
 public:
     explicit RecordingAnalytics(Engine::Host& host, bool initialize = true)
         : stats(host.store, host.runtime), statsTracker(stats, host.lifecycle, frameCounters),
-          tracker(Analytics::AnalyticsData::Load(host.assets), {this}, statsTracker) {
+          tracker(Analytics::AnalyticsData::Load(host.assets), {this}, statsTracker,
+                  Engine::NumberCulture(host.system.Facts().locale)) {
         if (initialize) {
             tracker.Initialize();
         }

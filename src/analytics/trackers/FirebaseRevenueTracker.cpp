@@ -22,10 +22,11 @@ void FirebaseRevenueTracker::Track(std::string_view eventName, const AdShowInfo&
 
 void FirebaseRevenueTracker::Log(std::string_view eventName, const AdShowInfo& info,
                                  std::span<const AnalyticParameter> own) {
+    // The SDK takes the revenue as a number, so the culture of its text makes no difference.
     std::vector<AnalyticParameter> parameters = {
         {Standard::PARAMETER_AD_SOURCE, info.network},
         {Standard::PARAMETER_AD_FORMAT, info.adFormat},
-        {Standard::PARAMETER_VALUE, info.revenue},
+        {Standard::PARAMETER_VALUE, info.revenue, Engine::NumberCulture::Invariant()},
         {Standard::PARAMETER_CURRENCY, AnalyticsData::CURRENCY},
     };
     parameters.insert(parameters.end(), own.begin(), own.end());

@@ -152,8 +152,10 @@ public:
     Analytics::DebugFpsCounter::Counters frameCounters;
     Analytics::LevelStats levelStats{host.store, host.runtime};
     Analytics::CustomLevelStatsTracker levelStatsTracker{levelStats, host.lifecycle, frameCounters};
-    Analytics::BasicEventTracker eventTracker{
-        Analytics::AnalyticsData::Load(host.assets), {&firebaseEvents, &adjustEvents}, levelStatsTracker};
+    Analytics::BasicEventTracker eventTracker{Analytics::AnalyticsData::Load(host.assets),
+                                              {&firebaseEvents, &adjustEvents},
+                                              levelStatsTracker,
+                                              Engine::NumberCulture(host.system.Facts().locale)};
     Analytics::AdjustIdConfig adjustIdConfig{host.store, analyticsSdk, mediationSdk};
     Analytics::AdjustConfigurator adjustConfigurator{attributionSdk, settings.attribution.appToken, adjustIdConfig,
                                                      host.runtime.Dispatcher()};

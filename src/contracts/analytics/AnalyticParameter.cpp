@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <locale>
 
 namespace Tolva::Analytics {
 
@@ -13,9 +12,9 @@ AnalyticParameter::AnalyticParameter(std::string_view name, std::string_view tex
 AnalyticParameter::AnalyticParameter(std::string_view name, std::int64_t value)
     : type(ParameterType::Long), name(name), stringValue(std::to_string(value)), longValue(value) {}
 
-AnalyticParameter::AnalyticParameter(std::string_view name, double value)
+AnalyticParameter::AnalyticParameter(std::string_view name, double value, const Engine::NumberCulture& culture)
     : type(ParameterType::Double), name(name), stringValue(fmt::format("{:.15G}", value)), doubleValue(value) {
-    std::ranges::replace(*stringValue, '.', std::use_facet<std::numpunct<char>>(std::locale()).decimal_point());
+    std::ranges::replace(*stringValue, '.', culture.DecimalMark());
 }
 
 } // namespace Tolva::Analytics

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/text/NumberCulture.h"
+
 #include <concepts>
 #include <cstdint>
 #include <optional>
@@ -18,8 +20,8 @@ struct AnalyticParameter {
         : type(ParameterType::String), name(name), stringValue(text) {}
     AnalyticParameter(std::string_view name, std::int64_t value);
     AnalyticParameter(std::string_view name, int value) : AnalyticParameter(name, std::int64_t{value}) {}
-    /// The text has up to 15 significant digits, and the decimal mark of the current locale.
-    AnalyticParameter(std::string_view name, double value);
+    /// The text has up to 15 significant digits, and the culture's decimal mark: events take the device's.
+    AnalyticParameter(std::string_view name, double value, const Engine::NumberCulture& culture);
 
     bool operator==(const AnalyticParameter&) const = default;
 

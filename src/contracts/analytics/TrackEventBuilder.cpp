@@ -6,8 +6,9 @@
 
 namespace Tolva::Analytics {
 
-TrackEventBuilder::TrackEventBuilder(std::size_t initialCapacity, IAnalyticsEventBaseTracker& tracker)
-    : tracker(tracker) {
+TrackEventBuilder::TrackEventBuilder(std::size_t initialCapacity, IAnalyticsEventBaseTracker& tracker,
+                                     Engine::NumberCulture culture)
+    : tracker(tracker), culture(culture) {
     paramsToTrack.reserve(initialCapacity);
 }
 

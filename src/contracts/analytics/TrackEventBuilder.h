@@ -16,14 +16,15 @@ class IAnalyticsEventBaseTracker;
 /// Gathers one event's parameters. A tracker has one builder for all events: track each before starting the next.
 class TrackEventBuilder {
 public:
-    TrackEventBuilder(std::size_t initialCapacity, IAnalyticsEventBaseTracker& tracker);
+    /// Numbers are written in the given culture.
+    TrackEventBuilder(std::size_t initialCapacity, IAnalyticsEventBaseTracker& tracker, Engine::NumberCulture culture);
 
     TrackEventBuilder& SetEvent(const AnalyticEvent& event);
     /// An absent text adds nothing; an empty one is added.
     TrackEventBuilder& Add(std::string_view name, std::optional<std::string_view> text);
     TrackEventBuilder& Add(std::string_view name, std::int64_t value) { return Add({name, value}); }
     TrackEventBuilder& Add(std::string_view name, int value) { return Add({name, value}); }
-    TrackEventBuilder& Add(std::string_view name, double value) { return Add({name, value}); }
+    TrackEventBuilder& Add(std::string_view name, double value) { return Add({name, value, culture}); }
     TrackEventBuilder& Add(AnalyticParameter parameter);
     void Clear() { paramsToTrack.clear(); }
     void Track() const;
@@ -33,6 +34,7 @@ public:
 private:
     std::vector<AnalyticParameter> paramsToTrack;
     IAnalyticsEventBaseTracker& tracker;
+    Engine::NumberCulture culture;
     AnalyticEvent analyticsEvent;
 };
 

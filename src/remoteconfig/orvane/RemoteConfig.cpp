@@ -68,7 +68,7 @@ ValueMap RemoteConfig::ParseResponse(const Engine::Json& list) {
         return values;
     }
     for (const Engine::Json& element : list.get_ref<const Engine::Json::array_t&>()) {
-        if (element.is_null()) {
+        if (!element.is_object()) {
             continue;
         }
         const Engine::Json key = element.value("key", Engine::Json());

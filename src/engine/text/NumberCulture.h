@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+
+namespace Tolva::Engine {
+
+/// How a culture writes numbers, found from the device's language tag: "de-DE", "es-419", or "de" with no region.
+/// A language or region that is not known writes them as English does.
+class NumberCulture {
+public:
+    explicit NumberCulture(std::string_view languageTag);
+
+    /// The culture that writes every number alike, for what is stored or parsed again.
+    static NumberCulture Invariant() { return NumberCulture(""); }
+
+    char DecimalMark() const { return decimalMark; }
+
+private:
+    char decimalMark = '.';
+};
+
+} // namespace Tolva::Engine
