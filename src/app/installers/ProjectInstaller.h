@@ -213,7 +213,7 @@ public:
         host.application.isEditor};
     Engine::Lazy<ServiceMenu::ServiceMenuActions&> serviceMenuActions{
         std::bind_front(&ProjectInstaller::CreateServiceMenuActions, this)};
-    ServiceMenu::ServiceMenuInitializer serviceMenuInitializer{serviceMenuActions, serviceMenu, optionsPanel};
+    ServiceMenu::ServiceMenuInitializer serviceMenuInitializer{serviceMenuActions, serviceMenu};
 
     // States
     Engine::Event<> splashFinished;
