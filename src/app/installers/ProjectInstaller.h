@@ -230,6 +230,7 @@ private:
     void BindStates();
 
     Engine::Subscription splashSubscription;
+    Engine::Subscription notificationOpened;
 };
 
 } // namespace Tolva::App
