@@ -32,7 +32,7 @@ LaunchRequest LaunchRequest::FromMessage(std::string message) {
         const std::string_view digits = std::string_view(message).substr(NOTIFICATION.size());
         int id = 0;
         const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), id);
-        if (error == std::errc() && end == digits.data() + digits.size() && !digits.empty()) {
+        if (error == std::errc() && end == digits.data() + digits.size()) {
             request.notificationId = id;
         }
     }
