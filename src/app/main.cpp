@@ -2,6 +2,7 @@
 #include "app/Identity.h"
 #include "engine/platform/DesktopSystem.h"
 #include "engine/platform/Heap.h"
+#include "engine/platform/LaunchRequest.h"
 #include "engine/platform/MainLoop.h"
 #include "engine/platform/SingleInstance.h"
 #include "engine/platform/Window.h"
@@ -19,7 +20,9 @@ void Play(const LaunchOptions& options) {
     const auto files = Engine::AssetFiles::BesideProgram();
     const Engine::SingleInstance instance(options.dataDirectory);
     if (!instance.IsFirst()) {
-        instance.HandOver(options.link);
+        for (const std::string& message : Engine::LaunchRequest{options.link, options.notificationId}.ToMessages()) {
+            instance.HandOver(message);
+        }
         return;
     }
     if (settings.device.timeZone) {

@@ -1,21 +1,22 @@
 #include "servicemenu/ServiceMenuInitializer.h"
 
 #include "contracts/servicemenu/IServiceMenu.h"
-#include "sdk/options/IOptionsPanel.h"
 
 namespace Tolva::ServiceMenu {
 
 void ServiceMenuInitializer::Initialize() {
-    Check();
-    menuUpdates = serviceMenu.ServiceMenuUpdated().Subscribe([this] { Check(); });
+    if (!Check()) {
+        menuUpdates = serviceMenu.ServiceMenuUpdated().Subscribe([this] { Check(); });
+    }
 }
 
-void ServiceMenuInitializer::Check() {
-    const bool isEnabled = serviceMenu.IsMenuEnabled();
-    if (isEnabled) {
-        debugMenu.Get();
+bool ServiceMenuInitializer::Check() {
+    if (!serviceMenu.IsMenuEnabled()) {
+        return false;
     }
-    optionsPanel.SetAvailable(isEnabled);
+    debugMenu.Get();
+    menuUpdates.Disconnect();
+    return true;
 }
 
 } // namespace Tolva::ServiceMenu

@@ -3,31 +3,26 @@
 #include "engine/runtime/Event.h"
 #include "engine/runtime/Lazy.h"
 
-namespace Tolva::Sdk {
-class IOptionsPanel;
-}
-
 namespace Tolva::ServiceMenu {
 
 class IServiceMenu;
 class ServiceMenuActions;
 
-/// Makes the testers' options the first time the menu is enabled. They stay for the rest of the run, but the panel's
-/// handle is there only while the menu is enabled.
+/// Makes the testers' options the first time the menu is enabled. They and the panel's handle stay for the rest of the
+/// run, even if the menu is disabled meanwhile; a launch with the menu disabled has neither.
 class ServiceMenuInitializer {
 public:
-    ServiceMenuInitializer(Engine::Lazy<ServiceMenuActions&>& debugMenu, const IServiceMenu& serviceMenu,
-                           Sdk::IOptionsPanel& optionsPanel)
-        : debugMenu(debugMenu), serviceMenu(serviceMenu), optionsPanel(optionsPanel) {}
+    ServiceMenuInitializer(Engine::Lazy<ServiceMenuActions&>& debugMenu, const IServiceMenu& serviceMenu)
+        : debugMenu(debugMenu), serviceMenu(serviceMenu) {}
 
     void Initialize();
 
 private:
-    void Check();
+    /// Whether the options are made: once they are, it stops listening.
+    bool Check();
 
     Engine::Lazy<ServiceMenuActions&>& debugMenu;
     const IServiceMenu& serviceMenu;
-    Sdk::IOptionsPanel& optionsPanel;
     Engine::Subscription menuUpdates;
 };
 

@@ -2,9 +2,11 @@
 #include "core/catalogue/StorageItemAnalyticsExtensions.h"
 #include "support/TestRemoteConfig.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,21 +46,42 @@ TEST(Catalogue, ListsTheDefaultsFirstAndKeepsRepeatedIds) {
     EXPECT_FALSE(storage.GetItem("nothing"));
 }
 
-TEST(Catalogue, LeavesOutAnUnusableItemAndKeepsTheRest) {
-    for (const std::string bad : {
-             R"({"Id": "x", "Category": "Hat", "Content": {"UnlockType": 2, "Amount": 1}})",
-             R"({"Id": "x", "Category": -1, "Content": {"UnlockType": 2, "Amount": 1}})",
-             R"({"Id": "x", "Category": 0, "Content": {"UnlockType": 1, "Amount": 1}})",
-             R"({"Id": "x", "Category": 0, "Content": {"UnlockType": 2, "Amount": -1}})",
-             R"({"Id": "x", "Category": 0, "Content": {"UnlockType": 2, "Amount": 4294967297}})",
-             R"({"Id": "x", "Category": 0, "Content": {"UnlockType": 2, "Amount": "5"}})",
-             R"({"Id": 7, "Category": 0, "Content": {"UnlockType": 2, "Amount": 1}})",
-             R"({"Id": "x", "Category": 0})",
-             "null",
-         }) {
-        const LocalConfigStorageDataProvider listed(
-            "[" + bad + R"(, {"Id": "good", "Category": 0, "Content": {"UnlockType": 2, "Amount": 1}}])");
-        EXPECT_THAT(Ids(listed.Get().value()), ElementsAre("good")) << bad;
+TEST(Catalogue, TakesAListWholeOrNotAtAll) {
+    static constexpr auto GOOD = R"({"Id": "good", "Category": 0, "Content": {"UnlockType": 2, "Amount": 1}})";
+    struct Case {
+        const char* item;
+        std::optional<StorageItem> read; ///< Nothing when the list that holds it is broken.
+    };
+    const Case cases[] = {
+        {R"({"Id": "x", "Category": -1, "Content": {"UnlockType": 1, "Amount": 4}})",
+         StorageItem{StorageCategory::None, "x", {static_cast<ItemUnlockType>(1), 4}}},
+        {R"({"Id": "x", "Category": "None", "Content": {"UnlockType": 7, "Amount": 2.0}})",
+         StorageItem{StorageCategory::None, "x", {static_cast<ItemUnlockType>(7), 2}}},
+        {R"({"Id": "x", "Category": "Stick", "Content": {"UnlockType": "UnlockByRewarded"}})",
+         StorageItem{StorageCategory::Stick, "x", {ItemUnlockType::UnlockByRewarded, 0}}},
+        {R"({"Id": "x", "Category": "Hat", "Content": {"UnlockType": 2, "Amount": 1}})", std::nullopt},
+        {R"({"Id": "x", "Category": 4294967296, "Content": {"UnlockType": 2, "Amount": 1}})", std::nullopt},
+        {R"({"Id": "x", "Category": 0, "Content": {"UnlockType": "Free", "Amount": 1}})", std::nullopt},
+        {R"({"Id": "x", "Category": 0, "Content": {"UnlockType": 2, "Amount": -1}})", std::nullopt},
+        {R"({"Id": "x", "Category": 0, "Content": {"UnlockType": 2, "Amount": 2.5}})", std::nullopt},
+        {R"({"Id": "x", "Category": 0, "Content": {"UnlockType": 2, "Amount": 4294967297}})", std::nullopt},
+        {R"({"Id": "x", "Category": 0, "Content": {"UnlockType": 2, "Amount": "5"}})", std::nullopt},
+        {R"({"Id": 7, "Category": 0, "Content": {"UnlockType": 2, "Amount": 1}})", std::nullopt},
+        {R"({"Id": "x", "Category": 0})", std::nullopt},
+        {"null", std::nullopt},
+    };
+    for (const auto& [item, read] : cases) {
+        const std::string list = fmt::format("[{}, {}]", GOOD, item);
+        const LocalConfigStorageDataProvider local(list);
+        TestRemoteConfig remoteConfig;
+        remoteConfig.Set(RemoteConfig::Keys::StorageConfig, Engine::Json{{"Storage", Engine::ParseJson(list)}});
+        const RemoteConfigStorageDataProvider remote(remoteConfig);
+
+        const auto expected = read ? std::optional(std::vector<StorageItem>{
+                                         {StorageCategory::Rings, "good", {ItemUnlockType::BuyInShop, 1}}, *read})
+                                   : std::nullopt;
+        EXPECT_EQ(local.Get(), expected) << item;
+        EXPECT_EQ(remote.Get(), expected) << item;
     }
 }
 

@@ -25,7 +25,6 @@ protected:
 
 TEST_F(Goods, AreTheSameInTheLocalAndTheRemoteListAndNoneIsRepeated) {
     const auto local = StorageConfig::FromItems(host->assets.ReadJson("tunables/catalogue.json"));
-    EXPECT_THAT(local.rejected, testing::IsEmpty());
     EXPECT_EQ(local.storage, remote.Get().value());
 
     std::set<std::string> ids;

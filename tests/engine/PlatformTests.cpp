@@ -1,4 +1,6 @@
 #include "engine/audio/AudioSource.h"
+#include "engine/platform/LaunchRequest.h"
+#include "engine/runtime/Lifecycle.h"
 #include "engine/storage/Files.h"
 #include "support/EngineTest.h"
 
@@ -74,6 +76,39 @@ TEST(Json, RefusesHostileText) {
     EXPECT_THROW(ParseJson("1e999"), std::runtime_error);
     for (const char* text : {"2147483648", "1.5", "\"1\"", "null"}) {
         EXPECT_THROW(ToInt(ParseJson(text)), std::runtime_error) << text;
+    }
+}
+
+TEST(LaunchRequests, TravelAsMessagesThatAnOlderGameReadsForTheLink) {
+    using namespace std::string_literals;
+    struct Case {
+        LaunchRequest request;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {{}, {""}},
+        {{"scheme://ServiceMenu/enableMenu"}, {"scheme://ServiceMenu/enableMenu"}},
+        {{"", 7}, {"\0notification 7"s}},
+        {{"scheme://a", -2}, {"scheme://a", "\0notification -2"s}},
+    };
+    for (const auto& [request, messages] : cases) {
+        EXPECT_EQ(request.ToMessages(), messages) << request.link;
+        Lifecycle lifecycle;
+        std::vector<std::string> links;
+        std::vector<int> notifications;
+        const auto linking = lifecycle.DeepLinkActivated().Subscribe([&](const std::string& l) { links.push_back(l); });
+        const auto opening = lifecycle.NotificationOpened().Subscribe([&](int id) { notifications.push_back(id); });
+        for (const std::string& message : messages) {
+            LaunchRequest::FromMessage(message).DeliverTo(lifecycle);
+        }
+        EXPECT_EQ(links, request.link.empty() ? std::vector<std::string>{} : std::vector{request.link});
+        EXPECT_EQ(notifications, request.notificationId ? std::vector{*request.notificationId} : std::vector<int>{});
+    }
+    // From a newer game, or damaged: nothing is asked.
+    for (const std::string& message :
+         {"\0notification"s, "\0notification 7x"s, "\0notification 99999999999"s, "\0theme dark"s}) {
+        const LaunchRequest request = LaunchRequest::FromMessage(message);
+        EXPECT_TRUE(request.link.empty() && !request.notificationId) << message.substr(1);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "app/installers/GameInstaller.h"
 #include "engine/storage/Files.h"
 #include "game/GameTest.h"
+#include "support/Process.h"
 
 #include <map>
 
@@ -109,6 +110,24 @@ TEST_F(Notifications, CallThePlayerBackAcrossARestart) {
     EXPECT_THAT(KindsScheduledByLeaving(), ElementsAre(2, 3, 4, 5));
     EXPECT_THAT(Reported(), ElementsAre("not_active_3_days"));
     EXPECT_EQ(Shown().size(), 2U);
+}
+
+TEST_F(Notifications, ReportAnOpeningThatALaterLaunchHandsOverAsOneAtStartUp) {
+    Start();
+    game->Host().lifecycle.SetFocus(false);
+    const int daySeven = Pending().at(4)["Id"];
+
+    // As the desktop does it, while the game runs: by launching it again.
+    const std::string settings = directory.Path() / "settings.json";
+    Engine::WriteFileAtomically(settings, "{}");
+    const std::vector<std::string> arguments{"--data-dir", directory.Path(), "--settings",
+                                             settings,     "--notification", std::to_string(daySeven)};
+    EXPECT_EQ(Process(Process::Built("tolva"), arguments).Finish().status, 0);
+    game->RunFrame();
+    game->Host().lifecycle.SetFocus(true);
+
+    EXPECT_THAT(Reported(), ElementsAre("not_active_7_days"));
+    EXPECT_THAT(ReadLines("notifications.jsonl"), Contains(Json{{"event", "opened"}, {"id", daySeven}}));
 }
 
 TEST_F(Notifications, OfferDayZeroAgainOnlyAfterATripThatAnAdCaused) {

@@ -2,7 +2,10 @@
 #include "game/GameTest.h"
 #include "support/Process.h"
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 namespace Tolva::Tests {
 namespace {
@@ -65,7 +68,7 @@ TEST_F(Programs, AnswerBadInputWithOneClearLineAndAFailure) {
     }
 }
 
-TEST_F(Programs, RunSilentOnADamagedStoreTakeALinkFromASecondLaunchAndQuitOnASignal) {
+TEST_F(Programs, RunSilentOnADamagedStoreTakeALinkAndANotificationFromLaterLaunchesAndQuitOnASignal) {
     const fs::path data = directory.Path() / "tolva";
     Engine::MakePrivateDirectory(data);
     FileWith("tolva/prefs.db", std::string(4096, '!'));
@@ -76,6 +79,13 @@ TEST_F(Programs, RunSilentOnADamagedStoreTakeALinkFromASecondLaunchAndQuitOnASig
 
     EXPECT_EQ(Process(Process::Built("tolva"), {"no link at all"}, Variables()).Finish().status, 0);
     EXPECT_THAT(running.ReadLine().value(), HasSubstr("invalid_argument"));
+    EXPECT_EQ(Process(Process::Built("tolva"), {"--notification", "7"}, Variables()).Finish().status, 0);
+    const Engine::Json opened{{"event", "opened"}, {"id", 7}};
+    const auto hasOpened = [&] { return std::ranges::count(ReadLines("tolva/notifications.jsonl"), opened) == 1; };
+    for (int wait = 0; wait < 100 && !hasOpened(); ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_TRUE(hasOpened());
 
     running.Signal(SIGTERM);
     const auto [status, lines] = running.Finish();

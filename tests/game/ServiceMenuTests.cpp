@@ -75,6 +75,10 @@ TEST_F(Handshake, EnablesTheMenuAcrossLaunchesUntilItIsDisabledOrTheCompanionGoe
 
     SendByLaunch(DISABLE);
     SendByLaunch(Answer());
+    EXPECT_FALSE(game->Project().serviceMenu.IsMenuEnabled());
+    EXPECT_TRUE(HasHandle()) << "the options stay for the rest of the run";
+    game->Launch();
+    game->Settle();
     EXPECT_FALSE(HasHandle());
 }
 

@@ -1,4 +1,5 @@
 #include "contracts/remoteconfig/Keys.h"
+#include "core/catalogue/StorageDataProviders.h"
 #include "core/migrations/Migrations.h"
 #include "engine/storage/Files.h"
 #include "remoteconfig/AppRemoteConfig.h"
@@ -17,6 +18,7 @@ namespace {
 
 namespace Keys = RemoteConfig::Keys;
 using Engine::Json;
+using testing::ElementsAre;
 
 class LiveRemoteConfig : public EngineTest {
 protected:
@@ -152,6 +154,31 @@ TEST_F(LiveRemoteConfig, ServesTheDefaultForAValueThatCouldNotBePlayed) {
         Publish(values);
         EXPECT_EQ(read(), expected) << values;
     }
+}
+
+TEST_F(LiveRemoteConfig, ServesTheDefaultCatalogueInPlaceOfAListWithAnItemThatCannotBeRead) {
+    Start();
+    const Core::RemoteConfigStorageDataProvider catalogue(*config);
+    const auto ids = [&] {
+        std::vector<std::string> ids;
+        const auto items = catalogue.Get();
+        for (const Core::StorageItem& item : items.value()) {
+            ids.push_back(item.id);
+        }
+        return ids;
+    };
+    const std::vector<std::string> shipped = ids();
+    ASSERT_GT(shipped.size(), 3U);
+
+    Publish(R"({"Storage_Config": {"Storage": [
+        {"Id": "sea", "Category": 2, "Content": {"UnlockType": 2, "Amount": 10}},
+        {"Id": "gift", "Category": 2, "Content": {"UnlockType": 2, "Amount": -10}}]}})");
+    EXPECT_EQ(ids(), shipped);
+
+    Publish(R"({"Storage_Config": {"Storage": [
+        {"Id": "sea", "Category": 2, "Content": {"UnlockType": 2, "Amount": 10}},
+        {"Id": "odd", "Category": -1, "Content": {"UnlockType": 1}}]}})");
+    EXPECT_THAT(ids(), ElementsAre("sea", "odd"));
 }
 
 } // namespace

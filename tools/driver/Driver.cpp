@@ -1,5 +1,6 @@
 #include "driver/Driver.h"
 
+#include "engine/platform/LaunchRequest.h"
 #include "engine/platform/OffscreenRenderer.h"
 
 #include <fmt/format.h>
@@ -60,8 +61,8 @@ void Driver::Launch() {
 
 void Driver::RunFrame() {
     Engine::Host& host = Host();
-    while (const auto link = instance->Receive()) {
-        host.lifecycle.ActivateDeepLink(*link);
+    while (auto message = instance->Receive()) {
+        Engine::LaunchRequest::FromMessage(std::move(*message)).DeliverTo(host.lifecycle);
     }
     machine.RunFrame(host);
     ThrowIfExceptionEscaped();

@@ -23,6 +23,9 @@ ProjectInstaller::ProjectInstaller(Engine::Host& host, const Settings& settings,
     if (options.notificationId) {
         notificationSdk.OpenFrom(*options.notificationId);
     }
+    // A later launch by a notification hands it over; the scheduler reports it as the player comes back to the game.
+    notificationOpened =
+        host.lifecycle.NotificationOpened().Subscribe([this](int id) { notificationSdk.OpenFrom(id); });
     DeclareSignals();
     BindStates();
     gameStateMachine.Initialize();

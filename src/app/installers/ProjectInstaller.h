@@ -215,7 +215,7 @@ public:
         host.application.isEditor};
     Engine::Lazy<ServiceMenu::ServiceMenuActions&> serviceMenuActions{
         std::bind_front(&ProjectInstaller::CreateServiceMenuActions, this)};
-    ServiceMenu::ServiceMenuInitializer serviceMenuInitializer{serviceMenuActions, serviceMenu, optionsPanel};
+    ServiceMenu::ServiceMenuInitializer serviceMenuInitializer{serviceMenuActions, serviceMenu};
 
     // States
     Engine::Event<> splashFinished;
@@ -232,6 +232,7 @@ private:
     void BindStates();
 
     Engine::Subscription splashSubscription;
+    Engine::Subscription notificationOpened;
 };
 
 } // namespace Tolva::App

@@ -4,7 +4,10 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+#include <cstdint>
 #include <limits>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string_view>
@@ -17,6 +20,7 @@ template <typename Enum>
 using EnumName = std::pair<Enum, std::string_view>;
 
 constexpr EnumName<StorageCategory> CATEGORIES[] = {
+    {StorageCategory::None, ToString(StorageCategory::None)},
     {StorageCategory::Rings, ToString(StorageCategory::Rings)},
     {StorageCategory::Stick, ToString(StorageCategory::Stick)},
     {StorageCategory::Background, ToString(StorageCategory::Background)},
@@ -28,23 +32,47 @@ constexpr EnumName<ItemUnlockType> UNLOCK_TYPES[] = {
     {ItemUnlockType::UnlockByRewarded, "UnlockByRewarded"},
 };
 
+/// A whole number within the range of an int, written as an integer or as a number with nothing after the point.
+std::optional<int> WholeNumber(const Engine::Json& json) {
+    if (json.is_number_integer()) {
+        if (json.is_number_unsigned() ? json.get<std::uint64_t>() <= std::numeric_limits<int>::max()
+                                      : std::in_range<int>(json.get<std::int64_t>())) {
+            return json.get<int>();
+        }
+    } else if (json.is_number_float()) {
+        const double number = json.get<double>();
+        if (number == std::trunc(number) && number >= std::numeric_limits<int>::min() &&
+            number <= std::numeric_limits<int>::max()) {
+            return static_cast<int>(number);
+        }
+    }
+    return std::nullopt;
+}
+
+/// By a member's name, or by any number: a number that names no member is kept as it is, for its readers to judge.
 template <typename Enum>
 Enum ReadEnum(const Engine::Json& json, std::span<const EnumName<Enum>> known, std::string_view what) {
-    for (const auto& [value, name] : known) {
-        if (json == static_cast<int>(value) || json == name) {
-            return value;
+    if (const auto number = WholeNumber(json)) {
+        return static_cast<Enum>(*number);
+    }
+    if (json.is_string()) {
+        for (const auto& [value, name] : known) {
+            if (json == name) {
+                return value;
+            }
         }
     }
     throw std::invalid_argument(fmt::format("unknown {} {}", what, json.dump()));
 }
 
+/// A price or a count of ads: a negative one would pay the player.
 int ReadAmount(const Engine::Json& content) {
     const Engine::Json amount = content.value("Amount", Engine::Json(0));
-    if (!amount.is_number_integer() || amount.get<double>() < 0 ||
-        amount.get<double>() > std::numeric_limits<int>::max()) {
+    const auto number = WholeNumber(amount);
+    if (!number || *number < 0) {
         throw std::invalid_argument(fmt::format("unusable amount {}", amount.dump()));
     }
-    return amount.get<int>();
+    return *number;
 }
 
 StorageItem ReadItem(const Engine::Json& json) {
@@ -68,7 +96,7 @@ StorageConfig StorageConfig::FromItems(const Engine::Json& items) {
         try {
             config.storage.push_back(ReadItem(items[index]));
         } catch (const std::exception& error) {
-            config.rejected.push_back(fmt::format("Catalogue item {} is left out: {}", index, error.what()));
+            throw std::invalid_argument(fmt::format("The catalogue's item {} cannot be read: {}", index, error.what()));
         }
     }
     return config;

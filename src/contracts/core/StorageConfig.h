@@ -3,7 +3,6 @@
 #include "contracts/core/StorageItem.h"
 #include "engine/runtime/JsonFwd.h"
 
-#include <string>
 #include <vector>
 
 namespace Tolva::Core {
@@ -11,10 +10,10 @@ namespace Tolva::Core {
 /// A list of catalogue items as read from JSON: the remote record "Storage_Config", or the local catalogue file.
 struct StorageConfig {
     std::vector<StorageItem> storage;
-    std::vector<std::string> rejected; ///< Why each unusable entry was left out; one bad entry never spoils the list.
 
-    /// Reads an array of `{"Id", "Category", "Content": {"UnlockType", "Amount"}}`, enums by number or by name.
-    /// Throws `std::invalid_argument` when `items` is not an array.
+    /// Reads an array of `{"Id", "Category", "Content": {"UnlockType", "Amount"}}`, enums by number or by name, and a
+    /// missing amount as 0. A list is read whole or not at all: throws `std::invalid_argument` when `items` is not an
+    /// array, or when any item cannot be read, its amount being negative or not a whole number included.
     static StorageConfig FromItems(const Engine::Json& items);
 };
 

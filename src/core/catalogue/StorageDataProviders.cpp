@@ -11,16 +11,6 @@
 #include <utility>
 
 namespace Tolva::Core {
-namespace {
-
-std::vector<StorageItem> TakeUsableItems(StorageConfig config) {
-    for (const std::string& reason : config.rejected) {
-        DevLog::Error(reason);
-    }
-    return std::move(config.storage);
-}
-
-} // namespace
 
 std::optional<std::vector<StorageItem>> DefaultStorageDataProvider::Get() const {
     const ItemContent content{ItemUnlockType::UnlockedByDefault, 0};
@@ -33,7 +23,7 @@ std::optional<std::vector<StorageItem>> DefaultStorageDataProvider::Get() const 
 
 LocalConfigStorageDataProvider::LocalConfigStorageDataProvider(std::string_view text) {
     try {
-        items = TakeUsableItems(StorageConfig::FromItems(Engine::ParseJson(text)));
+        items = StorageConfig::FromItems(Engine::ParseJson(text)).storage;
     } catch (const std::exception& error) {
         DevLog::LogException(error);
     }
@@ -45,7 +35,7 @@ std::optional<std::vector<StorageItem>> RemoteConfigStorageDataProvider::Get() c
         DevLog::LogException(std::runtime_error("The remote catalogue is missing or unreadable"));
         return std::nullopt;
     }
-    return TakeUsableItems(std::move(*config));
+    return std::move(config->storage);
 }
 
 } // namespace Tolva::Core

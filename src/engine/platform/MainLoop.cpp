@@ -1,6 +1,7 @@
 #include "engine/platform/MainLoop.h"
 
 #include "engine/Host.h"
+#include "engine/platform/LaunchRequest.h"
 #include "engine/platform/SingleInstance.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
@@ -141,11 +142,9 @@ void MainLoop::HandleKey(const SDL_Event& event) {
 }
 
 void MainLoop::TakeLinks() {
-    while (const auto link = instance.Receive()) {
+    while (auto message = instance.Receive()) {
         window.Raise();
-        if (!link->empty()) {
-            host.lifecycle.ActivateDeepLink(*link);
-        }
+        LaunchRequest::FromMessage(std::move(*message)).DeliverTo(host.lifecycle);
     }
 }
 

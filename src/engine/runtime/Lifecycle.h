@@ -23,6 +23,9 @@ public:
     /// Raised once, while everything is still alive. No frame follows.
     const Event<>& Quitting() const { return quit; }
     const Event<const std::string&>& DeepLinkActivated() const { return deepLinkActivated; }
+    /// Raised with the id of a notification by which the player has come back to the running application. One that
+    /// the application was launched by is for its start-up to take.
+    const Event<int>& NotificationOpened() const { return notificationOpened; }
     /// Raised about once a second, paused or not, for what must happen in the background too.
     const Event<>& Heartbeat() const { return heartbeat; }
 
@@ -32,6 +35,7 @@ public:
     void SetInternetReachable(bool value) { reachable = value; }
     void SetLaunchLink(std::string link) { launchLink = std::move(link); }
     void ActivateDeepLink(const std::string& link) { deepLinkActivated.RaiseGuarded(link); }
+    void OpenFromNotification(int id) { notificationOpened.RaiseGuarded(id); }
     void Beat() { heartbeat.RaiseGuarded(); }
 
 private:
@@ -44,6 +48,7 @@ private:
     Event<bool> focusChanged;
     Event<> quit;
     Event<const std::string&> deepLinkActivated;
+    Event<int> notificationOpened;
     Event<> heartbeat;
 };
 
