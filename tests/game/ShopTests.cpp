@@ -246,6 +246,25 @@ TEST_F(ShopScreen, ShowsAsManyItemsOfALongListAsItsPagesHold) {
     EXPECT_THAT(game->Buttons(), Not(Contains("cell"))) << "the slots without an item are off";
 }
 
+TEST_F(ShopScreen, ShowsAnItemOfAnUnlockTypeItCannotOfferWithoutAPriceAndSellsItForNothing) {
+    const Engine::Json items = {
+        {{"Id", "background_2"}, {"Category", 2}, {"Content", {{"UnlockType", 2}, {"Amount", 40}}}},
+        {{"Id", "new_1"}, {"Category", 2}, {"Content", {{"UnlockType", 7}, {"Amount", 5}}}},
+    };
+    const auto file = directory.Path() / "remote.json";
+    Engine::WriteFileAtomically(file, Engine::ToText({{"Storage_Config", {{"Storage", items}}}}));
+    StartWithCoins(100, Engine::ToText({{"remote_config", {{"url", "file://" + file.string()}}}}));
+    game->Launch(); // By now the list has been fetched.
+    OpenShop();
+
+    EXPECT_EQ(Label("background_2"), "40");
+    EXPECT_EQ(Label("new_1"), "") << "no price is shown";
+    game->Tap("new_1");
+    game->Settle();
+    EXPECT_EQ(Coins(), 100);
+    EXPECT_NE(Background(), "new_1");
+}
+
 TEST_F(ShopScreen, LeavesSticksOutOfTheAnalytics) {
     StartWithCoins(0);
     const Core::StorageItem stick{Core::StorageCategory::Stick, "another_stick", {}};

@@ -15,7 +15,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace Tolva::Economy {
 namespace {
@@ -102,7 +101,9 @@ void UIShopItemView::UpdateLabel() {
     const ItemUnlockType unlockType = model->item.content.unlockType;
     const auto palette = std::ranges::find(parts.colorPalettes, unlockType, &Palette::unlockType);
     if (palette == parts.colorPalettes.end()) {
-        throw std::logic_error("No palette for the unlock type of " + model->item.id);
+        // A remote list may name an unlock type that this version cannot offer: such an item shows no price.
+        parts.labelContainer.SetActive(false);
+        return;
     }
     parts.labelBackground.SetSprite(Kit::Art("price-tag", palette->color));
     parts.labelAmountText.SetFontSize(palette->fontSize);
