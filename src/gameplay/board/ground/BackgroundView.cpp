@@ -57,14 +57,17 @@ void BackgroundView::Submit(Engine::DrawQueue& queue, const Engine::Camera& came
     if (!isCurrent()) {
         // Under what there is of an earlier raster, which may not reach as far.
         const Strip sketch{background->sketch, {{0, 0}, background->picture->Size()}};
-        AddPicture({&sketch, 1}, screenSize, placement);
+        AddPicture({&sketch, 1}, screenSize, placement, true);
     }
-    AddPicture(raster.strips, screenSize, placement);
+    // Only a raster of the whole width can repeat.
+    const bool isWhole = !raster.strips.empty() && raster.strips.front().part.min.x <= 0;
+    AddPicture(raster.strips, screenSize, placement, isCurrent() || isWhole);
     AddParts(screenSize, placement);
     queue.Add(Engine::DrawQueue::ListEntry{.list = &list, .sortingOrder = BEHIND_EVERYTHING, .isInPixels = true});
 }
 
-void BackgroundView::AddPicture(std::span<const Strip> strips, glm::vec2 screenSize, const Placement& placement) {
+void BackgroundView::AddPicture(std::span<const Strip> strips, glm::vec2 screenSize, const Placement& placement,
+                                bool repeats) {
     if (strips.empty()) {
         return;
     }
@@ -73,9 +76,9 @@ void BackgroundView::AddPicture(std::span<const Strip> strips, glm::vec2 screenS
     const float width = (across.max.x - across.min.x) * scale;
     const float middle = screenSize.x / 2 + ((across.min.x + across.max.x) - background->picture->Size().x) / 2 * scale;
     const auto rowOnScreen = [&](float unit) { return screenSize.y - (placement.top + unit * scale); };
-    const int copies = static_cast<int>(std::ceil(std::max(0.0f, screenSize.x - width) / 2 / width));
+    const int copies = repeats ? static_cast<int>(std::ceil(std::max(0.0f, screenSize.x - width) / 2 / width)) : 0;
     for (int copy = -copies; copy <= copies; ++copy) {
-        const float left = middle - width / 2 + static_cast<float>(copy) * width;
+        const float left = std::round(middle - width / 2) + static_cast<float>(copy) * width;
         // Every other copy mirrored, so that each meets the next along the same edge.
         const glm::vec2 u = copy % 2 == 0 ? glm::vec2(0, 1) : glm::vec2(1, 0);
         const auto add = [&](const Strip& strip, float top, float bottom, glm::vec2 v) {

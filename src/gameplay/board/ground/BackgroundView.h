@@ -62,7 +62,7 @@ private:
 
     static Raster Rasterise(const BackgroundTemplate& background, glm::ivec2 size, float scale);
     Engine::Task<> RasteriseOnWorker(glm::ivec2 size, float scale);
-    void AddPicture(std::span<const Strip> strips, glm::vec2 screenSize, const Placement& placement);
+    void AddPicture(std::span<const Strip> strips, glm::vec2 screenSize, const Placement& placement, bool repeats);
     void AddParts(glm::vec2 screenSize, const Placement& placement);
 
     std::shared_ptr<const BackgroundTemplate> background;
