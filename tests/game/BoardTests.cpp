@@ -7,6 +7,8 @@
 #include "gameplay/board/skins/SkinLoaders.h"
 #include "levels/Solver.h"
 
+#include <limits>
+
 namespace Tolva::Tests {
 namespace {
 
@@ -191,6 +193,69 @@ TEST_F(Board, ANewSkinDressesEveryRingAndLeavesHiddenOnesHidden) {
     EXPECT_EQ(rendererOf(0).SharedMaterial()->color, skin->questionMaterial->color);
     EXPECT_TRUE(oldHiddenLook.expired());
 }
+
+struct Opening {
+    const char* board;
+    bool isSpecial;
+    int levelIndex;
+    std::size_t columnCount;
+    std::size_t tallestStack;
+};
+
+class BoardOpening : public GameTest, public testing::WithParamInterface<Opening> {
+protected:
+    void Load() { game->Game().levelsController.LoadLevelWithIndex(GetParam().levelIndex); }
+
+    const Gameplay::IColumnModel& Tallest() const {
+        return **std::ranges::max_element(game->Level().Columns(), {}, [](const Gameplay::IColumnModel* column) {
+            return column->IsSolved() ? 0 : column->Items().size();
+        });
+    }
+
+    /// Taps the column with the most rings to land, frame after frame, until it lifts one.
+    double SecondsToTheFirstMove() {
+        const int column = Tallest().Index();
+        const double start = game->machine.time.SteadySeconds();
+        while (game->LiftedColumn() != column) {
+            if (game->machine.time.SteadySeconds() - start > 3) {
+                ADD_FAILURE() << "column " << column << " lifts no ring";
+                break;
+            }
+            game->TapColumn(column);
+        }
+        return game->machine.time.SteadySeconds() - start;
+    }
+};
+
+TEST_P(BoardOpening, AQuickPlayerMovesSoonAfterALoadOrARestart) {
+    constexpr double LONGEST_WAIT = 0.6;
+    // Nothing but the board: no ad after the restart, and no reminder of the shop after the load.
+    EditStore([](Engine::KeyValueStore& store) {
+        store.SetInt(Core::PreferenceKeys::SHOW_SHOP_POPUP_REMINDER_SHOW_COUNT, std::numeric_limits<int>::max());
+    });
+    Launch(R"({"ads": {"no_fill": true}})");
+    game->Dismiss();
+    if (GetParam().isSpecial) {
+        game->Game().specialModeService.Play();
+    }
+    Load();
+    game->Dismiss();
+    ASSERT_EQ(game->Level().Columns().size(), GetParam().columnCount);
+    ASSERT_EQ(Tallest().Items().size(), GetParam().tallestStack);
+
+    Load();
+    EXPECT_LE(SecondsToTheFirstMove(), LONGEST_WAIT) << "after a load";
+    game->Dismiss();
+    game->Tap("restart");
+    EXPECT_LE(SecondsToTheFirstMove(), LONGEST_WAIT) << "after a restart";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boards, BoardOpening,
+    testing::Values(Opening{"SixColumns", false, 3, 6, 4}, Opening{"FifteenColumns", false, 120, 15, 4},
+                    Opening{"HiddenRings", false, QUESTION_LEVEL, 7, 4}, Opening{"SpecialFiveHigh", true, 1, 6, 5},
+                    Opening{"SpecialSixHigh", true, 5, 7, 6}, Opening{"SpecialFifteenColumns", true, 21, 15, 3}),
+    [](const testing::TestParamInfo<Opening>& info) { return info.param.board; });
 
 } // namespace
 } // namespace Tolva::Tests

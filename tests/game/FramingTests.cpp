@@ -7,11 +7,13 @@
 #include "game/GameTest.h"
 #include "gameplay/BoardText.h"
 #include "gameplay/ShippedPools.h"
+#include "gameplay/board/ground/BackgroundView.h"
 #include "gameplay/board/skins/BoardMeshes.h"
 #include "gameplay/board/skins/SkinLoaders.h"
 #include "gameplay/levels/flow/LevelModelFactory.h"
 
 #include <limits>
+#include <map>
 #include <set>
 
 namespace Tolva::Tests {
@@ -48,14 +50,22 @@ protected:
         return Rect::FromCorners({0, button("undo").Max().y}, {game->Host().screen.Width(), button("menu").Min().y});
     }
 
-    /// The height on the screen at which the scenery ends, with the background slid up as far as it goes.
-    float Horizon() const {
-        const float share =
-            (scenery->horizon - scenery->spareHeight) / (scenery->picture->Size().y - scenery->spareHeight);
-        return static_cast<float>(game->Host().screen.Height()) * (1 - share);
+    /// The band of the screen, in pixels from its top, that the selected background's scenery covers.
+    glm::vec2 SceneryOnScreen() {
+        const std::string selected =
+            game->Project().inventory.GetSelected(Core::StorageCategory::Background).value().id;
+        auto [detail, isNew] = details.try_emplace(selected);
+        if (isNew) {
+            detail->second = Gameplay::SkinLoaders::LoadBackground(Engine::AssetFiles::BesideProgram(),
+                                                                   "skins/" + selected + ".json")
+                                 ->background->detail;
+        }
+        const auto& background = *game->Game().ground.Object().FindInChildren<Gameplay::BackgroundView>();
+        const Gameplay::BackgroundView::Placement placed = background.Place(game->Host().screen.Size());
+        return placed.top + detail->second * placed.scale;
     }
 
-    void ExpectToFit(const Gameplay::ILevelModel& level) const {
+    void ExpectToFit(const Gameplay::ILevelModel& level) {
         const Rect free = BetweenTheBars();
         std::vector<Rect> placed;
         for (const Gameplay::IColumnModel* model : level.Columns()) {
@@ -63,7 +73,9 @@ protected:
             EXPECT_TRUE(free.Contains(column.Min()) && free.Contains(column.Max())) << "column " << placed.size();
             const glm::vec3 farEdge = game->Game().gameView.Columns()[placed.size()]->GetTransform().Position() -
                                       glm::vec3(0, 0, Gameplay::BoardMeshes::StickBase()->LocalBounds().max.z);
-            EXPECT_LT(game->Game().cameraController.MainCamera().WorldToScreenPoint(farEdge).y, Horizon())
+            const float height = static_cast<float>(game->Host().screen.Height());
+            EXPECT_GT(height - game->Game().cameraController.MainCamera().WorldToScreenPoint(farEdge).y,
+                      SceneryOnScreen().y)
                 << "the base of column " << placed.size() << " stands in the scenery";
             for (std::size_t other = 0; other < placed.size(); ++other) {
                 EXPECT_TRUE(column.Intersect(placed[other]).IsEmpty()) << "columns " << other << ", " << placed.size();
@@ -72,9 +84,7 @@ protected:
         }
     }
 
-    const std::shared_ptr<const Gameplay::BackgroundTemplate> scenery =
-        Gameplay::SkinLoaders::LoadBackground(Engine::AssetFiles::BesideProgram(), "skins/background_12.json")
-            ->background;
+    std::map<std::string, glm::vec2> details;
 };
 
 TEST_F(Framing, EveryShippedLevelFitsBetweenTheBarsAtEveryAspectWithNoColumnHidingAnother) {
@@ -110,6 +120,53 @@ TEST_F(Framing, EveryShippedLevelFitsBetweenTheBarsAtEveryAspectWithNoColumnHidi
         }
     }
     EXPECT_GT(fieldsSeen.size(), 30U);
+}
+
+TEST_F(Framing, EveryBackgroundKeepsItsSceneryUnderTheTitleAndAboveEveryLiftedRing) {
+    Launch(R"({"ads": {"no_fill": true}})");
+    game->Dismiss();
+    App::ProjectInstaller& project = game->Project();
+    const auto backgrounds = project.storage.GetItems(Core::StorageCategory::Background);
+    constexpr float HOVER_BOB = 0.07f; // Of the hovering clip in animations/ring.json.
+    const float ringTop = game->Game().itemSettings.GetModel()->LocalBounds().max.y + HOVER_BOB;
+    // A field of one row and the tallest that each kind of level has.
+    struct Field {
+        const char* name;
+        bool isSpecial;
+        int levelIndex;
+    };
+    for (const auto& [name, isSpecial, levelIndex] : {Field{"6 columns", false, 3},
+                                                      {"15 columns", false, 120},
+                                                      {"special, 6 rings high", true, 5},
+                                                      {"special, 14 columns", true, 17},
+                                                      {"special, 15 columns", true, 21}}) {
+        if (isSpecial) {
+            game->Game().specialModeService.Play();
+        }
+        game->Game().levelsController.LoadLevelWithIndex(levelIndex);
+        game->Dismiss();
+        for (const glm::ivec2 size : {glm::ivec2(540, 1260), {540, 960}, {768, 1024}, {1280, 720}}) {
+            game->Host().screen.SetSize(size);
+            game->RunFrame();
+            const float height = static_cast<float>(size.y);
+            const Rect title = game->Ui().root.FindChild("level")->Get<Engine::RectTransform>().ScreenRect();
+            float liftedRing = height;
+            for (const Gameplay::ColumnViewBase* column : game->Game().gameView.Columns()) {
+                const glm::vec3 top = column->TopPosition() + glm::vec3(0, ringTop, 0);
+                liftedRing =
+                    std::min(liftedRing, height - game->Game().cameraController.MainCamera().WorldToScreenPoint(top).y);
+            }
+            for (const Core::StorageItem& background : backgrounds) {
+                project.inventory.TryAdd(background);
+                project.inventory.TrySelect(background);
+                game->RunFrame();
+                SCOPED_TRACE(fmt::format("{}, {}, at {}x{}", background.id, name, size.x, size.y));
+                const glm::vec2 scenery = SceneryOnScreen();
+                EXPECT_GE(scenery.x, height - title.Min().y) << "the title stands on the scenery";
+                EXPECT_LE(scenery.y, liftedRing) << "a lifted ring stands in the scenery";
+            }
+        }
+    }
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "gameplay/board/skins/SkinLoaders.h"
 #include "support/EngineTest.h"
 
+#include <limits>
 #include <set>
 
 namespace Tolva::Tests {
@@ -80,51 +81,93 @@ TEST_F(Skins, ABackgroundMovesOnlyInTheHighGroup) {
     }
 }
 
-TEST_F(Skins, ABackgroundShowsItsSketchUnstretchedUntilAWorkerHasDrawnItForTheScreen) {
-    const auto skin = SkinLoaders::LoadBackground(host->assets, "skins/background_12.json");
-    auto& performance = Device::CreatePerformanceService(Root(), host->assets, {}, "");
-    auto& view = CreateBackground(Root(), skin->background, performance).Get<BackgroundView>();
-    const auto& camera = Root().CreateChild("Camera").Add<Engine::Camera>();
-    const auto draw = [&]() -> const Engine::DrawList& {
+/// A background of the shipped art, drawn by a camera of its own.
+class Backdrop : public EngineTest {
+protected:
+    const Engine::DrawList& Draw() {
         Engine::DrawQueue queue;
         view.Submit(queue, camera);
         return *queue.Lists().at(0).list;
-    };
+    }
 
+    /// Throws unless the quads cover the screen, and each shows its texels as wide as they are high.
+    void ExpectCoveredUnstretched(const Engine::DrawList& drawn) const {
+        const auto vertices = drawn.Vertices();
+        glm::vec2 min(std::numeric_limits<float>::max());
+        glm::vec2 max = -min;
+        for (const Engine::DrawList::Batch& batch : drawn.Batches()) {
+            const std::size_t first = batch.firstIndex / 6 * 4;
+            for (std::size_t quad = first; quad < first + batch.indexCount / 6 * 4; quad += 4) {
+                const glm::vec2 onScreen = glm::abs(vertices[quad + 2].position - vertices[quad].position);
+                const glm::vec2 texels =
+                    glm::abs(vertices[quad + 2].uv - vertices[quad].uv) * glm::vec2(batch.state.texture->Size());
+                min = glm::min(min, glm::vec2(glm::min(vertices[quad].position, vertices[quad + 2].position)));
+                max = glm::max(max, glm::vec2(glm::max(vertices[quad].position, vertices[quad + 2].position)));
+                if (texels.y > 0) { // Not an edge row that goes on.
+                    EXPECT_NEAR(onScreen.x / onScreen.y, texels.x / texels.y, 0.02f * texels.x / texels.y);
+                }
+            }
+        }
+        EXPECT_LE(min.x, 0);
+        EXPECT_LE(min.y, 0);
+        EXPECT_GE(max.x, static_cast<float>(host->screen.Width()));
+        EXPECT_GE(max.y, static_cast<float>(host->screen.Height()));
+    }
+
+    const std::shared_ptr<const BackgroundTemplate> skin =
+        SkinLoaders::LoadBackground(host->assets, "skins/background_12.json")->background;
+    Device::PerformanceService& performance = Device::CreatePerformanceService(Root(), host->assets, {}, "");
+    BackgroundView& view = CreateBackground(Root(), skin, performance).Get<BackgroundView>();
+    const Engine::Camera& camera = Root().CreateChild("Camera").Add<Engine::Camera>();
+};
+
+TEST_F(Backdrop, ShowsItsSketchUnstretchedUntilAWorkerHasDrawnItForTheScreen) {
     for (const glm::ivec2 size : {glm::ivec2(90, 210), {120, 160}, {300, 100}}) {
         host->screen.SetSize(size);
-        const Engine::DrawList& waiting = draw();
-        const Engine::Texture& sketch = *skin->background->sketch;
-        ASSERT_EQ(waiting.Batches()[0].state.texture.get(), &sketch);
-        const glm::vec2 shown =
-            glm::abs(waiting.Vertices()[2].uv - waiting.Vertices()[0].uv) * glm::vec2(sketch.Size());
-        EXPECT_NEAR(shown.x / shown.y, host->screen.Aspect(), 0.01f);
+        const Engine::DrawList& waiting = Draw();
+        ASSERT_EQ(waiting.Batches()[0].state.texture, skin->sketch);
+        ExpectCoveredUnstretched(waiting);
 
         // Drawn, the picture comes in strips as wide as the screen, each shown a texel to a pixel.
         RunFrames(2);
-        const Engine::DrawList& drawn = draw();
+        const Engine::DrawList& drawn = Draw();
         const Engine::Texture& strip = *drawn.Batches()[0].state.texture;
-        ASSERT_NE(&strip, &sketch);
+        ASSERT_NE(&strip, skin->sketch.get());
         EXPECT_EQ(strip.Size().x, size.x);
         const glm::vec2 onScreen = glm::abs(drawn.Vertices()[2].position - drawn.Vertices()[0].position);
         EXPECT_EQ(glm::ivec2(glm::round(onScreen)), strip.Size());
     }
 }
 
-TEST_F(Skins, ABackgroundSlidesUpForATallBoardButNeverPastItsFoot) {
-    const auto skin = SkinLoaders::LoadBackground(host->assets, "skins/background_12.json");
-    auto& performance = Device::CreatePerformanceService(Root(), host->assets, {}, "");
-    auto& view = CreateBackground(Root(), skin->background, performance).Get<BackgroundView>();
-    const auto& camera = Root().CreateChild("Camera").Add<Engine::Camera>();
-    host->screen.SetSize({540, 1080}); // A pixel for each of the picture's units; its horizon is at 315.
-
-    for (const auto& [lowestHorizon, slide] : {std::pair{0.5f, 0}, {0.25f, 45}, {0.0f, 100}}) {
-        view.SetLowestHorizon(lowestHorizon);
-        Engine::DrawQueue queue;
-        view.Submit(queue, camera);
-        const auto corners = queue.Lists().at(0).list->Vertices();
-        EXPECT_NEAR(std::min(corners[0].uv.y, corners[2].uv.y) * skin->background->picture->Size().y, slide, 1);
+TEST_F(Backdrop, KeepsItsSceneryBetweenTheBarAndTheBoardAndStillFillsTheScreen) {
+    host->screen.SetSize({540, 1080}); // Covered, a pixel for each of the picture's units.
+    const glm::vec2 detail = skin->detail;
+    const float depth = detail.y - detail.x;
+    struct Case {
+        const char* room;
+        glm::vec2 edges; // In pixels from the top.
+        float scale;
+    };
+    for (const auto& [name, edges, scale] : {Case{"the whole screen", {0, 1080}, 1},
+                                             {"a bar over the sky", {detail.x - 20, 1080}, 1},
+                                             {"a bar over the scenery", {detail.x + 30, 1080}, 1},
+                                             {"a tall board", {0, detail.y - 60}, 1},
+                                             {"a crowded screen", {detail.x, detail.x + depth / 2 + 1}, 0.5f},
+                                             {"a screen with no room", {500, 500}, 0.1f}}) {
+        SCOPED_TRACE(name);
+        view.SetRoom(edges.x / 1080, edges.y / 1080);
+        const BackgroundView::Placement placed = view.Place(host->screen.Size());
+        EXPECT_NEAR(placed.scale, scale, 1e-3f);
+        if (edges.y > edges.x) {
+            EXPECT_GE(placed.top + detail.x * placed.scale, edges.x);
+            EXPECT_LE(placed.top + detail.y * placed.scale, edges.y);
+        }
+        EXPECT_EQ(placed.top, std::round(placed.top)) << "sharp";
+        RunFrames(2);
+        ExpectCoveredUnstretched(Draw());
     }
+    view.SetRoom(0, 1);
+    EXPECT_EQ(view.Place(host->screen.Size()).top, 0) << "hung from the top edge";
 }
 
 TEST_F(Skins, AnExplosionPopsItsTargetInAndOutAndStopsWhereItStands) {

@@ -13,10 +13,10 @@ void Ground::PlayEffect() {
     parts.levelEffect.PlayEffect();
 }
 
-void Ground::SetLowestHorizon(float share) {
-    lowestHorizon = share;
+void Ground::SetSceneryRoom(float top, float bottom) {
+    sceneryRoom = {top, bottom};
     if (currentBackground) {
-        currentBackground->Get<BackgroundView>().SetLowestHorizon(share);
+        currentBackground->Get<BackgroundView>().SetRoom(top, bottom);
     }
 }
 
@@ -54,7 +54,7 @@ void Ground::UpdateBackground(const std::shared_ptr<const BackgroundSkinSettings
     currentBackgroundSettings = settings;
     if (settings->background) {
         currentBackground = CreateBackground(parts.content, settings->background, services->performanceService);
-        SetLowestHorizon(lowestHorizon);
+        SetSceneryRoom(sceneryRoom.x, sceneryRoom.y);
     }
 }
 

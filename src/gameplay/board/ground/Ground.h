@@ -55,8 +55,8 @@ public:
     void Construct(const Services& value) { services.emplace(value); }
 
     void PlayEffect();
-    /// Keeps the background's scenery above this share of the way down the screen, as far as it can be.
-    void SetLowestHorizon(float share);
+    /// Keeps the background's scenery between these two shares of the way down the screen.
+    void SetSceneryRoom(float top, float bottom);
 
 private:
     void Awake() override;
@@ -71,7 +71,7 @@ private:
     std::optional<Services> services;
     std::shared_ptr<const BackgroundSkinSettings> currentBackgroundSettings;
     Engine::Handle<Engine::SceneObject> currentBackground;
-    float lowestHorizon = 1;
+    glm::vec2 sceneryRoom{0, 1};
     Engine::Subscription skinChanged;
 };
 

@@ -23,7 +23,8 @@ BoardFraming::Settings BoardFraming::Settings::Load(const Engine::AssetFiles& fi
     const Engine::Json json = files.ReadJson(name).at("framing");
     return {.columnRadius = json.at("columnRadius"),
             .smallestField = json.at("smallestField"),
-            .spareAbove = json.at("spareAbove")};
+            .spareAbove = json.at("spareAbove"),
+            .liftedRingHeight = json.at("liftedRingHeight")};
 }
 
 BoardFraming::BoardFraming(Core::CameraController& camera, const Engine::Screen& screen,
@@ -34,10 +35,9 @@ BoardFraming::BoardFraming(Core::CameraController& camera, const Engine::Screen&
 void BoardFraming::SetField(std::span<const ColumnPlace> columns) {
     const float radius = settings.columnRadius;
     outline.clear();
-    stackTops.clear();
+    liftedTops.clear();
     for (const auto& [position, capacity] : columns) {
-        // One ring more, because the far edge of the top ring shows above its middle.
-        stackTops.push_back(position + Engine::UP * columnSettings.itemHeight * static_cast<float>(capacity + 1));
+        liftedTops.push_back(position + Engine::UP * (columnSettings.TopHeight(capacity) + settings.liftedRingHeight));
         for (const float height : {0.0f, columnSettings.TopHeight(capacity) + columnSettings.itemHeight}) {
             for (const glm::vec2 side : {glm::vec2(radius, 0), {-radius, 0}, {0, radius}, {0, -radius}}) {
                 outline.push_back(position + glm::vec3(side.x, height, side.y));
@@ -79,10 +79,10 @@ void BoardFraming::Fit() {
     camera.SetVisibleSize(screenSize * unitsPerPixel);
 
     float highest = 0;
-    for (const glm::vec3 top : stackTops) {
+    for (const glm::vec3 top : liftedTops) {
         highest = std::max(highest, camera.MainCamera().WorldToScreenPoint(top).y);
     }
-    fitted.Raise(1 - highest / screenSize.y);
+    fitted.Raise({.top = 1 - area.Max().y / screenSize.y, .bottom = 1 - highest / screenSize.y});
 }
 
 Engine::Rect BoardFraming::FieldSeenFrom(glm::vec3 eye) const {

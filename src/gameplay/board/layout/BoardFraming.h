@@ -32,8 +32,10 @@ public:
         float columnRadius = 0.6f;
         /// A small field is shown no larger than one of this size would be.
         glm::vec2 smallestField{5, 5};
-        /// The share of any spare height that goes above the field, where the background has its horizon.
+        /// The share of any spare height that goes above the field, where the background has its scenery.
         float spareAbove = 0.5f;
+        /// How far above its hovering place a lifted ring reaches, as it bobs.
+        float liftedRingHeight = 0.45f;
     };
 
     struct ColumnPlace {
@@ -49,8 +51,16 @@ public:
     void SetFreeArea(Engine::Rect area);
     Engine::Rect FreeArea() const;
 
-    /// Raised after every fit, with how far down the screen the highest full stack would end, as a share of its height.
-    const Engine::Event<float>& Fitted() const { return fitted; }
+    /// What the field leaves of the screen above it, as shares of the screen's height from its top.
+    struct Room {
+        /// Where the free area begins.
+        float top;
+        /// The top of the highest ring that the field can lift.
+        float bottom;
+    };
+
+    /// Raised after every fit.
+    const Engine::Event<Room>& Fitted() const { return fitted; }
 
 private:
     void Fit();
@@ -63,9 +73,9 @@ private:
     Settings settings;
     glm::vec3 cameraHome;
     std::vector<glm::vec3> outline;
-    std::vector<glm::vec3> stackTops;
+    std::vector<glm::vec3> liftedTops;
     Engine::Rect freeArea;
-    Engine::Event<float> fitted;
+    Engine::Event<Room> fitted;
     Engine::Subscription screenChanged;
 };
 

@@ -70,7 +70,8 @@ void ItemViewBase::AnimateShow(glm::vec3 top, glm::vec3 slot, int turns, int ind
     GetTransform().SetPosition(top);
     parts.shadowTransform.SetLocalScale(TOP_SHADOW_SCALE);
 
-    const float interval = tunables.sequenceDelayAnimation + tunables.dropAnimation.duration;
+    const float interval =
+        tunables.showInterval.value_or(tunables.sequenceDelayAnimation + tunables.dropAnimation.duration);
     AtFullRate(Tweens::Scale(GetTransform(), 1, tunables.showAnimationTime))
         .SetDelay(static_cast<float>(index) * interval)
         .OnStart([this] {

@@ -50,6 +50,9 @@ public:
         /// Seconds between the rings of a run.
         float sequenceDelayAnimation = 0.1f;
         float showAnimationTime = 0.25f;
+        /// Seconds between two rings of a column appearing as a level opens. Without it, each waits until the one
+        /// below has fallen. Shorter, the rings pour in, and a column takes taps as soon after the load.
+        std::optional<float> showInterval;
         /// From the end of the drop to the start of the landing clip.
         float dropAnimationOffset = 0;
     };

@@ -30,6 +30,9 @@ ItemViewTemplate::ItemViewTemplate(const Engine::AssetFiles& files, const std::s
                 .sequenceDelayAnimation = json.at("sequenceDelayAnimation"),
                 .showAnimationTime = json.at("showAnimationTime"),
                 .dropAnimationOffset = json.at("dropAnimationOffset")};
+    if (json.contains("showInterval")) {
+        tunables.showInterval = json.at("showInterval").get<float>();
+    }
     reveal = {json.at("changeMaterialAnimationTime"), LoadEffect(files, json.at("revealEffect"))};
     animator = LoadAnimator(files, json.at("animator"));
     fallEffect = LoadEffect(files, json.at("fallEffect"));

@@ -28,9 +28,10 @@ struct BackgroundTemplate {
 
     /// Opaque.
     std::shared_ptr<const Engine::Svg> picture;
-    /// How far below the top edge the scenery ends and the quiet ground begins.
-    float horizon = 0;
-    /// Ground at the picture's foot that lies below the screen, so that the picture can slide up by as much.
+    /// How far below the top edge the scenery's detail begins, above it only sky, and where it ends and the quiet
+    /// ground begins.
+    glm::vec2 detail{0};
+    /// Ground at the picture's foot that lies below a screen that the picture covers.
     float spareHeight = 0;
     /// The whole picture in few pixels, to show until it has been rasterised for the screen.
     std::shared_ptr<const Engine::Texture> sketch;

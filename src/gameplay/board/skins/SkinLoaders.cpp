@@ -112,7 +112,7 @@ std::shared_ptr<BackgroundSkinSettings> LoadBackground(const AssetFiles& files, 
     settings->id = skin.at("id").get<std::string>();
     if (skin.contains("picture")) {
         BackgroundTemplate background{.picture = ReadSvg(files, skin.at("picture")),
-                                      .horizon = skin.value("horizon", 0.0f),
+                                      .detail = skin.value("detail", glm::vec2(0)),
                                       .spareHeight = skin.value("spareHeight", 0.0f)};
         const glm::vec2 size = background.picture->Size();
         background.sketch = std::make_shared<const Engine::Texture>(
