@@ -9,6 +9,7 @@
 #include "contracts/gameplay/DebugSignals.h"
 #include "engine/render/Sprite.h"
 #include "gameplay/board/skins/SkinLoaders.h"
+#include "screens/hud/UISaveNotice.h"
 #include "screens/splash/UISplashView.h"
 #include "servicemenu/ServiceMenuActions.h"
 
@@ -23,6 +24,7 @@ ProjectInstaller::ProjectInstaller(Engine::Host& host, const Settings& settings,
     if (options.notificationId) {
         notificationSdk.OpenFrom(*options.notificationId);
     }
+    Screens::UISaveNotice::Instantiate(host.world, adScreenMetrics).Construct(host.store);
     DeclareSignals();
     BindStates();
     gameStateMachine.Initialize();

@@ -11,7 +11,6 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <chrono>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -41,9 +40,9 @@ constexpr std::uintmax_t SMALLEST_STORE = 512;
 /// What a commit may wait for another program that holds the file, as long as none has failed.
 constexpr int PATIENT_MILLISECONDS = 250;
 
-/// While commits fail, those at the end of a frame are tried again no more often than this, so that play goes on
-/// smoothly.
-constexpr auto RETRY_PERIOD = std::chrono::seconds(1);
+/// While commits fail, only one end of a Batch in so many tries again: each frame is one, and play must go on
+/// smoothly. This is about a second.
+constexpr int BATCHES_PER_RETRY = 60;
 
 /// A file too short to be a store is damaged, and kept, but for an empty one beside its journal: SQLite writes the
 /// first commits of a new file only there.
@@ -237,7 +236,9 @@ private:
 
 KeyValueStore::Batch::~Batch() {
     --store.batches;
-    if (store.isFlushHeldBack) {
+    // While commits fail, the end of a batch tries again now and then, also when nothing has changed.
+    if (store.isFlushHeldBack || store.failure) {
+        store.isFlushHeldBack = true;
         store.Flush();
     }
 }
@@ -296,10 +297,9 @@ void KeyValueStore::Flush() {
     if (isFlushHeldBack) {
         return;
     }
-    const auto now = std::chrono::steady_clock::now();
     // A frame neither waits for a store that cannot be written nor tries it at every end.
     const bool isRetry = failure.has_value();
-    if (isRetry && endsBatch && now < nextRetry) {
+    if (isRetry && endsBatch && --batchesBeforeRetry > 0) {
         return;
     }
     try {
@@ -321,7 +321,7 @@ void KeyValueStore::Flush() {
         if (database) {
             database->RollBack();
         }
-        nextRetry = now + RETRY_PERIOD;
+        batchesBeforeRetry = BATCHES_PER_RETRY;
         if (!failure) {
             ErrorLog::Error(fmt::format("progress cannot be saved just now: {}", error.what()));
         }

@@ -17,7 +17,7 @@ namespace Tolva::Engine {
 /// Reads come from memory, and a key read as another type than it holds gives the default. Writes reach the disk at
 /// the next Flush, all in one commit. A commit that fails leaves the file as it was, and goes to the error log when it
 /// is the first to fail since one succeeded. Its writes stay in memory and are tried again at each later Flush, or at
-/// most once a second at the end of a Batch; a file that could be opened only for reading is opened again for that.
+/// the end of one Batch in sixty; a file that could be opened only for reading is opened again for that.
 class KeyValueStore {
 public:
     /// Puts off every Flush until it ends, so that the writes made meanwhile are stored all together or not at all.
@@ -73,7 +73,7 @@ private:
     int batches = 0;
     bool isFlushHeldBack = false;
     std::optional<std::string> failure;
-    std::chrono::steady_clock::time_point nextRetry;
+    int batchesBeforeRetry = 0;
 };
 
 } // namespace Tolva::Engine
