@@ -312,8 +312,8 @@ void KeyValueStore::Flush() {
             }
             database->SetPatience(isRetry && endsBatch ? 0 : PATIENT_MILLISECONDS);
             Commit();
-            failure.reset();
         }
+        failure.reset();
         if (!endsBatch && database) { // Each frame is a batch, and must not wait for the disk.
             database->journalSync.Wait();
         }
