@@ -95,7 +95,7 @@ TEST_F(Store, HoldsEveryFlushedWriteAndNoHalfOfABatchAfterAKill) {
 
 TEST_F(Store, MovesADamagedFileAsideAndSaysSo) {
     const std::pair<const char*, std::string> cases[] = {
-        {"store.db.damaged", std::string(5000, '?')}, {"store.db.damaged-2", ""}, {"store.db.damaged-3", "S"}};
+        {"store.db.damaged", std::string(5000, '?')}, {"store.db.damaged-2", "S"}, {"store.db.damaged-3", "SQLite"}};
     for (const auto& [keptAs, rubbish] : cases) {
         WriteFileAtomically(file, rubbish);
 
@@ -104,6 +104,12 @@ TEST_F(Store, MovesADamagedFileAsideAndSaysSo) {
         EXPECT_EQ(ReadFile(directory.Path() / keptAs), rubbish);
         EXPECT_THAT(TakeLog(Severity::Warning), ElementsAre(HasSubstr(keptAs)));
     }
+
+    // An empty file has nothing to keep: it is what a new store looks like until its first commit.
+    WriteFileAtomically(file, "");
+    KeyValueStore(file).SetInt("count", 1);
+    EXPECT_EQ(KeyValueStore(file).GetInt("count"), 1);
+    EXPECT_FALSE(std::filesystem::exists(directory.Path() / "store.db.damaged-4"));
 }
 
 TEST_F(Store, SavesAgainAfterDamageThatStopsOnlyWriting) {

@@ -44,19 +44,13 @@ constexpr int PATIENT_MILLISECONDS = 250;
 /// smoothly. This is about a second.
 constexpr int BATCHES_PER_RETRY = 60;
 
-/// A file too short to be a store is damaged, and kept, but for an empty one beside its journal: SQLite writes the
-/// first commits of a new file only there.
+/// A file too short to be a store is damaged, and kept, but for an empty one: that holds nothing, and is what SQLite
+/// leaves of a new store until the first commit has gone through its journal.
 void CheckLength(const fs::path& file) {
     std::error_code error;
-    const auto length = fs::file_size(file, error);
-    if (error || length >= SMALLEST_STORE) {
-        return;
+    if (const auto length = fs::file_size(file, error); !error && length > 0 && length < SMALLEST_STORE) {
+        throw DamagedFile(fmt::format("it is {} bytes long", length));
     }
-    const auto journal = fs::file_size(file.string() + "-wal", error);
-    if (length == 0 && !error && journal > 0) {
-        return;
-    }
-    throw DamagedFile(fmt::format("it is {} bytes long", length));
 }
 
 /// Whatever the directory's mode, the file is its owner's alone. Its journals take its mode as they are made, and
