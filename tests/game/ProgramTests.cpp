@@ -48,10 +48,13 @@ protected:
 
 /// Everything under the directory, but for the directory itself, is its owner's alone.
 void ExpectPrivate(const fs::path& data) {
-    for (const auto& entry : fs::recursive_directory_iterator(data)) {
-        const fs::perms mode = entry.symlink_status().permissions();
-        EXPECT_EQ(mode, entry.is_directory() ? fs::perms::owner_all : fs::perms::owner_read | fs::perms::owner_write)
-            << entry.path();
+    std::error_code gone; // The game may be replacing a file just now.
+    for (const auto& entry : fs::recursive_directory_iterator(data, gone)) {
+        if (const fs::file_status status = entry.symlink_status(gone); !gone) {
+            EXPECT_EQ(status.permissions(),
+                      fs::is_directory(status) ? fs::perms::owner_all : fs::perms::owner_read | fs::perms::owner_write)
+                << entry.path();
+        }
     }
 }
 

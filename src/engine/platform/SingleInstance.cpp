@@ -28,8 +28,12 @@ constexpr auto JUNK_REPORT_PERIOD = std::chrono::minutes(1);
 
 /// An empty message is a launch without a link.
 bool IsLink(const std::string& message) {
+    if (message.empty()) {
+        return true;
+    }
     try {
-        return message.empty() || !Uri(message).ToString().empty();
+        static_cast<void>(Uri(message));
+        return true;
     } catch (const std::invalid_argument&) {
         return false;
     }
