@@ -7,10 +7,12 @@
 #include "engine/platform/SingleInstance.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Svg.h"
+#include "engine/storage/Files.h"
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 
 namespace Tolva::App {
 namespace {
@@ -40,6 +42,12 @@ void Play(const LaunchOptions& options) {
                             {time, system, *audio, Engine::SeedSource::Entropy(), Engine::Runtime::WorkerMode::Free,
                              window.SizeInPixels(), window.RefreshRate()});
     Engine::MainLoop(application.GetHost(), window, instance).Run();
+
+    Engine::KeyValueStore& store = application.GetHost().store;
+    store.Flush();
+    if (const auto& failure = store.Failure()) {
+        throw std::runtime_error("the progress of this session could not be saved: " + *failure);
+    }
 }
 
 } // namespace
@@ -50,6 +58,7 @@ int main(int argc, char** argv) {
     // A closed connection or a file size limit makes a write fail; neither may end the game.
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
+    Tolva::Engine::KeepNewFilesPrivate();
     Tolva::Engine::PrepareHeap();
     try {
         if (const auto options = LaunchOptions::Parse(LaunchOptions::Program::Game, argc, argv)) {

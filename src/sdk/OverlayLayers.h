@@ -13,5 +13,7 @@ inline constexpr int MEDIATION_DEBUGGER = 50;
 inline constexpr int FULLSCREEN_AD = 60;
 inline constexpr int CONSENT_FORM = 70;
 inline constexpr int PERMISSION_DIALOG = 80;
+/// Tells of the game's own state, takes no taps, and so may lie over anything.
+inline constexpr int NOTICE = 90;
 
 } // namespace Tolva::Sdk::OverlayLayers

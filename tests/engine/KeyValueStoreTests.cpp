@@ -2,9 +2,19 @@
 #include "engine/storage/KeyValueStore.h"
 #include "support/EngineTest.h"
 
+#include <fcntl.h>
+#include <linux/capability.h>
+#include <linux/fs.h>
+#include <sqlite3.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
+#include <array>
 #include <csignal>
+#include <functional>
 #include <optional>
 
 namespace Tolva::Engine {
@@ -17,6 +27,35 @@ class Store : public Tests::EngineTest {
 protected:
     const std::filesystem::path file = directory.Path() / "store.db";
 };
+
+/// Has this thread obey the modes of files as a player's game does, also when the tests run as root.
+class AsAPlayer {
+public:
+    AsAPlayer() {
+        syscall(SYS_capget, &header, kept.data());
+        auto lessened = kept;
+        lessened[0].effective &= ~(1U << CAP_DAC_OVERRIDE | 1U << CAP_DAC_READ_SEARCH | 1U << CAP_FOWNER);
+        syscall(SYS_capset, &header, lessened.data());
+    }
+    AsAPlayer(const AsAPlayer&) = delete;
+    AsAPlayer& operator=(const AsAPlayer&) = delete;
+    ~AsAPlayer() { syscall(SYS_capset, &header, kept.data()); }
+
+private:
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, 2> kept{};
+};
+
+/// Sets or clears the flag that keeps even root from changing a file. False where that cannot be done.
+bool SetImmutable(const std::filesystem::path& path, bool isImmutable) {
+    const FileDescriptor opened(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    int flags = 0;
+    if (!opened || ioctl(opened.Get(), FS_IOC_GETFLAGS, &flags) != 0) {
+        return false;
+    }
+    flags = isImmutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    return ioctl(opened.Get(), FS_IOC_SETFLAGS, &flags) == 0;
+}
 
 TEST_F(Store, KeepsEachValueWithItsType) {
     {
@@ -55,8 +94,9 @@ TEST_F(Store, HoldsEveryFlushedWriteAndNoHalfOfABatchAfterAKill) {
 }
 
 TEST_F(Store, MovesADamagedFileAsideAndSaysSo) {
-    for (const char* keptAs : {"store.db.damaged", "store.db.damaged-2"}) {
-        const std::string rubbish(5000, '?');
+    const std::pair<const char*, std::string> cases[] = {
+        {"store.db.damaged", std::string(5000, '?')}, {"store.db.damaged-2", "S"}, {"store.db.damaged-3", "SQLite"}};
+    for (const auto& [keptAs, rubbish] : cases) {
         WriteFileAtomically(file, rubbish);
 
         EXPECT_FALSE(KeyValueStore(file).HasKey("count"));
@@ -64,6 +104,12 @@ TEST_F(Store, MovesADamagedFileAsideAndSaysSo) {
         EXPECT_EQ(ReadFile(directory.Path() / keptAs), rubbish);
         EXPECT_THAT(TakeLog(Severity::Warning), ElementsAre(HasSubstr(keptAs)));
     }
+
+    // An empty file has nothing to keep: it is what a new store looks like until its first commit.
+    WriteFileAtomically(file, "");
+    KeyValueStore(file).SetInt("count", 1);
+    EXPECT_EQ(KeyValueStore(file).GetInt("count"), 1);
+    EXPECT_FALSE(std::filesystem::exists(directory.Path() / "store.db.damaged-4"));
 }
 
 TEST_F(Store, SavesAgainAfterDamageThatStopsOnlyWriting) {
@@ -121,6 +167,67 @@ TEST_F(Store, OpensWhatItHoldsOnAFullDiskAndSavesOnceThereIsRoom) {
     store->Flush();
     store.reset();
     EXPECT_EQ(KeyValueStore(file).GetInt("count"), 2);
+}
+
+TEST_F(Store, SaysWhileItCannotSaveAndSavesOnceItCan) {
+    sqlite3* locker = nullptr;
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    signal(SIGXFSZ, SIG_IGN);
+    const auto lock = [&](const char* sql) {
+        return sqlite3_exec(locker, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    };
+    struct Case {
+        const char* fault;
+        /// False when this machine cannot bring the fault about.
+        std::function<bool()> make;
+        std::function<void()> mend;
+    };
+    const Case cases[] = {
+        {"read-only", [&] { return chmod(file.c_str(), 0400) == 0; }, [&] { chmod(file.c_str(), 0600); }},
+        {"another user's", [&] { return chown(file.c_str(), 65534, 65534) == 0 && chmod(file.c_str(), 0644) == 0; },
+         [&] {
+             for (const char* suffix : {"", "-wal", "-shm"}) {
+                 chown((file.string() + suffix).c_str(), getuid(), getgid());
+             }
+         }},
+        {"immutable", [&] { return SetImmutable(file, true); }, [&] { SetImmutable(file, false); }},
+        {"locked by another program",
+         [&] { return sqlite3_open(file.c_str(), &locker) == SQLITE_OK && lock("BEGIN EXCLUSIVE"); },
+         [&] { sqlite3_close(locker); }},
+        {"over the file size limit",
+         [&] {
+             const rlimit noRoom{1, limit.rlim_max};
+             return setrlimit(RLIMIT_FSIZE, &noRoom) == 0;
+         },
+         [&] { setrlimit(RLIMIT_FSIZE, &limit); }},
+    };
+    for (const Case& fault : cases) {
+        SCOPED_TRACE(fault.fault);
+        std::filesystem::remove(file);
+        KeyValueStore(file).SetInt("count", 1);
+        if (!fault.make()) {
+            std::printf("[  SKIPPED ] a store %s cannot be made here\n", fault.fault);
+            fault.mend();
+            continue;
+        }
+        {
+            const AsAPlayer player;
+            KeyValueStore store(file);
+            store.SetInt("count", 2);
+            store.Flush();
+            store.SetInt("count", 3);
+            store.Flush();
+            EXPECT_TRUE(store.Failure());
+            EXPECT_EQ(store.GetInt("count"), 3);
+            EXPECT_THAT(TakeLog(Severity::Error), ElementsAre(HasSubstr("cannot be saved")));
+
+            fault.mend();
+            store.Flush();
+            EXPECT_FALSE(store.Failure()) << *store.Failure();
+        }
+        EXPECT_EQ(KeyValueStore(file).GetInt("count"), 3);
+    }
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/LaunchRequest.h"
+#include "engine/platform/SingleInstance.h"
 #include "engine/runtime/Lifecycle.h"
 #include "engine/storage/Files.h"
 #include "support/EngineTest.h"
 
 #include <atomic>
+#include <optional>
 
 namespace Tolva::Engine {
 namespace {
@@ -49,6 +51,34 @@ TEST_F(Content, SpeaksTheSystemsLanguageAndFallsBackOnTheProjects) {
     EXPECT_EQ(german.Get("only"), "English {only}");
     EXPECT_EQ(german.Get("absent"), "absent");
     EXPECT_EQ(Localization(files, "fi-FI").Get("level", 3), "Level 3");
+}
+
+using Instances = Tests::EngineTest;
+
+TEST_F(Instances, PassOnTheLinksOfLaterLaunchesAndCountWhatIsNoLink) {
+    const std::filesystem::path data = directory.Path() / "instance";
+    std::optional<SingleInstance> first(std::in_place, data);
+    const SingleInstance later(data);
+    ASSERT_TRUE(first->IsFirst());
+    ASSERT_FALSE(later.IsFirst());
+
+    for (const std::string junk : {"no link at all", "\xff\xfe", "::", "tolva:"}) {
+        later.HandOver(junk);
+    }
+    later.HandOver("tolva://servicemenu/EnableMenu");
+    EXPECT_EQ(first->Receive(), "tolva://servicemenu/EnableMenu");
+    later.HandOver("");
+    later.HandOver(std::string(3, '\0'));
+    const std::string notification = LaunchRequest{.link = "", .notificationId = 7}.ToMessages().back();
+    later.HandOver(notification);
+    EXPECT_EQ(first->Receive(), "");
+    EXPECT_EQ(first->Receive(), notification) << "the part of a request that names a notification is no junk";
+    EXPECT_EQ(first->Receive(), std::nullopt);
+    first.reset();
+
+    EXPECT_THAT(TakeLog(Severity::Warning),
+                testing::ElementsAre(testing::HasSubstr("dropped 1 message on " + (data / "links.socket").string()),
+                                     testing::HasSubstr("dropped 4 messages")));
 }
 
 TEST(AudioSources, PlayOnUnheardWhileMutedAndResumeWhereTheyPaused) {

@@ -1,10 +1,15 @@
 #include "engine/storage/Files.h"
+#include "engine/storage/KeyValueStore.h"
 #include "game/GameTest.h"
 #include "support/Process.h"
+
+#include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <thread>
 
 namespace Tolva::Tests {
@@ -12,6 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
@@ -35,7 +41,25 @@ protected:
         Engine::WriteFileAtomically(directory.Path() / name, content);
         return directory.Path() / name;
     }
+
+    std::string DirectoryWith(const std::string& name, fs::perms mode) const {
+        fs::create_directory(directory.Path() / name);
+        fs::permissions(directory.Path() / name, mode);
+        return directory.Path() / name;
+    }
 };
+
+/// Everything under the directory, but for the directory itself, is its owner's alone.
+void ExpectPrivate(const fs::path& data) {
+    std::error_code gone; // The game may be replacing a file just now.
+    for (const auto& entry : fs::recursive_directory_iterator(data, gone)) {
+        if (const fs::file_status status = entry.symlink_status(gone); !gone) {
+            EXPECT_EQ(status.permissions(),
+                      fs::is_directory(status) ? fs::perms::owner_all : fs::perms::owner_read | fs::perms::owner_write)
+                << entry.path();
+        }
+    }
+}
 
 TEST_F(Programs, AnswerBadInputWithOneClearLineAndAFailure) {
     const fs::path stray = directory.Path() / "bin" / "tolva";
@@ -48,7 +72,7 @@ TEST_F(Programs, AnswerBadInputWithOneClearLineAndAFailure) {
         std::vector<std::string> variables{};
         fs::path program = Process::Built("tolva");
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {{"--fullscreen"}, "--fullscreen"},
         {{"--size", "wide"}, "--size"},
         {{"--settings", "/no/such/file"}, "/no/such/file"},
@@ -60,7 +84,17 @@ TEST_F(Programs, AnswerBadInputWithOneClearLineAndAFailure) {
         {{}, "no display", {"SDL_VIDEODRIVER"}},
         {{}, "OpenGL ES 3", {"SDL_VIDEODRIVER=dummy"}},
         {{}, "assets are missing", {}, stray},
+        {{"--data-dir", DirectoryWith("open", fs::perms::all)}, "others can write to the directory"},
+        {{"--data-dir", DirectoryWith("group", fs::perms::owner_all | fs::perms::group_all)}, "others can write"},
+        {{"--data-dir", DirectoryWith("socket", fs::perms::owner_all)}, "socket/links.socket"},
     };
+    fs::create_directory(directory.Path() / "socket" / "links.socket");
+    if (const std::string other = DirectoryWith("other", fs::perms::owner_all);
+        chown(other.c_str(), 65534, 65534) == 0) {
+        cases.push_back({{"--data-dir", other}, "belongs to another user"});
+    } else {
+        std::printf("[  SKIPPED ] a data directory of another user cannot be made here\n");
+    }
     for (const Case& bad : cases) {
         const auto [status, lines] = Process(bad.program, bad.arguments, Variables(bad.variables)).Finish();
         EXPECT_EQ(status, 1) << bad.complaint;
@@ -69,16 +103,18 @@ TEST_F(Programs, AnswerBadInputWithOneClearLineAndAFailure) {
 }
 
 TEST_F(Programs, RunSilentOnADamagedStoreTakeALinkAndANotificationFromLaterLaunchesAndQuitOnASignal) {
-    const fs::path data = directory.Path() / "tolva";
-    Engine::MakePrivateDirectory(data);
+    // Open to others, as a directory made by hand may be: what the game makes there is private all the same.
+    const fs::path data = DirectoryWith("tolva", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                                     fs::perms::others_read | fs::perms::others_exec);
     FileWith("tolva/prefs.db", std::string(4096, '!'));
+    fs::permissions(data / "prefs.db",
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
     Process running(Process::Built("tolva"), {"--size", "180x360"}, Variables());
     EXPECT_THAT(running.ReadLine().value(), HasSubstr("runs silent"));
     EXPECT_THAT(running.ReadLine().value(), HasSubstr("starts afresh"));
-    EXPECT_EQ(fs::status(data / "links.socket").permissions(), fs::perms::owner_read | fs::perms::owner_write);
 
     EXPECT_EQ(Process(Process::Built("tolva"), {"no link at all"}, Variables()).Finish().status, 0);
-    EXPECT_THAT(running.ReadLine().value(), HasSubstr("invalid_argument"));
+    EXPECT_THAT(running.ReadLine().value(), HasSubstr("dropped 1 message on " + (data / "links.socket").string()));
     EXPECT_EQ(Process(Process::Built("tolva"), {"--notification", "7"}, Variables()).Finish().status, 0);
     const Engine::Json opened{{"event", "opened"}, {"id", 7}};
     const auto hasOpened = [&] { return std::ranges::count(ReadLines("tolva/notifications.jsonl"), opened) == 1; };
@@ -86,11 +122,34 @@ TEST_F(Programs, RunSilentOnADamagedStoreTakeALinkAndANotificationFromLaterLaunc
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     EXPECT_TRUE(hasOpened());
+    EXPECT_TRUE(fs::exists(data / "prefs.db-wal"));
+    ExpectPrivate(data);
 
     running.Signal(SIGTERM);
     const auto [status, lines] = running.Finish();
     EXPECT_EQ(status, 0);
     EXPECT_THAT(lines, testing::IsEmpty());
+    ExpectPrivate(data);
+}
+
+TEST_F(Programs, SayWhenAQuitCannotSaveTheProgressAndFail) {
+    const fs::path store = directory.Path() / "tolva" / "prefs.db";
+    Engine::MakePrivateDirectory(store.parent_path());
+    Engine::KeyValueStore(store).SetInt("game_total_level_index", 4);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(store.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    Process running(Process::Built("tolva"), {"--size", "180x360"}, Variables());
+    EXPECT_THAT(running.ReadLine().value(), HasSubstr("runs silent"));
+    EXPECT_THAT(running.ReadLine().value(), HasSubstr("progress cannot be saved just now: "));
+    running.Signal(SIGTERM);
+    const auto [status, lines] = running.Finish();
+    sqlite3_close(other);
+
+    EXPECT_EQ(status, 1);
+    EXPECT_THAT(lines, ElementsAre(HasSubstr("the progress of this session could not be saved")));
+    EXPECT_EQ(Engine::KeyValueStore(store).GetInt("game_total_level_index"), 4);
 }
 
 TEST_F(Programs, TheDriverAnswersEachLineAndEndsAtOneThatItCannotCarryOut) {

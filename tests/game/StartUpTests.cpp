@@ -1,4 +1,8 @@
+#include "app/installers/ProjectInstaller.h"
 #include "game/GameTest.h"
+#include "screens/hud/UISaveNotice.h"
+
+#include <sqlite3.h>
 
 namespace Tolva::Tests {
 namespace {
@@ -19,6 +23,28 @@ TEST_F(StartUp, ReachesTheScenesOfPlayAtEveryLaunchAndMigratesOnce) {
         EXPECT_TRUE(host.store.HasKey("migrations.levels_competed_stats"));
         game->Launch();
     }
+}
+
+TEST_F(StartUp, TellsThePlayerWhileProgressCannotBeSavedAndSavesItOnceItCan) {
+    Launch();
+    game->Settle();
+    const auto& notice = *game->Host().world.Find<Screens::UISaveNotice>();
+    EXPECT_FALSE(notice.IsShown());
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((directory.Path() / "prefs.db").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    game->Project().preferences.SetIsSoundEnabled(false);
+    game->Wait(1);
+    EXPECT_TRUE(notice.IsShown());
+    EXPECT_THAT(game->TakeLog(Engine::Severity::Error), testing::ElementsAre(testing::HasSubstr("cannot be saved")));
+    game->Solve();
+
+    sqlite3_close(other);
+    game->WaitUntil([&] { return !notice.IsShown(); }, "a save");
+    game->Launch();
+    EXPECT_FALSE(game->Project().preferences.IsSoundEnabled());
+    EXPECT_EQ(game->Project().preferences.TotalLevelIndex(), 1);
 }
 
 } // namespace

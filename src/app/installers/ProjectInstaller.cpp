@@ -9,6 +9,7 @@
 #include "contracts/gameplay/DebugSignals.h"
 #include "engine/render/Sprite.h"
 #include "gameplay/board/skins/SkinLoaders.h"
+#include "screens/hud/UISaveNotice.h"
 #include "screens/splash/UISplashView.h"
 #include "servicemenu/ServiceMenuActions.h"
 
@@ -26,6 +27,7 @@ ProjectInstaller::ProjectInstaller(Engine::Host& host, const Settings& settings,
     // A later launch by a notification hands it over; the scheduler reports it as the player comes back to the game.
     notificationOpened =
         host.lifecycle.NotificationOpened().Subscribe([this](int id) { notificationSdk.OpenFrom(id); });
+    Screens::UISaveNotice::Instantiate(host.world, adScreenMetrics).Construct(host.store);
     DeclareSignals();
     BindStates();
     gameStateMachine.Initialize();

@@ -1,5 +1,9 @@
 #include "engine/platform/SingleInstance.h"
 
+#include "engine/net/Uri.h"
+#include "engine/platform/LaunchRequest.h"
+#include "engine/runtime/ErrorLog.h"
+
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
@@ -10,6 +14,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <stdexcept>
 #include <system_error>
 #include <thread>
 
@@ -18,6 +23,25 @@ namespace Tolva::Engine {
 namespace {
 
 constexpr const char* SOCKET_NAME = "links.socket";
+
+/// Anyone who may use the socket may send anything: what is no link is counted, and the count told no more often.
+constexpr auto JUNK_REPORT_PERIOD = std::chrono::minutes(1);
+
+/// An empty message is a launch without a link, and one that starts with a NUL carries the rest of a launch's request.
+bool IsLaunchMessage(const std::string& message) {
+    if (message.empty()) {
+        return true;
+    }
+    if (message.front() == '\0') {
+        return LaunchRequest::FromMessage(message).notificationId.has_value();
+    }
+    try {
+        static_cast<void>(Uri(message));
+        return true;
+    } catch (const std::invalid_argument&) {
+        return false;
+    }
+}
 
 /// Goes through the open directory, because a socket's path may be only about a hundred bytes long.
 sockaddr_un AddressIn(const FileDescriptor& directory) {
@@ -29,7 +53,7 @@ sockaddr_un AddressIn(const FileDescriptor& directory) {
 
 } // namespace
 
-SingleInstance::SingleInstance(const std::filesystem::path& dataDirectory) {
+SingleInstance::SingleInstance(const std::filesystem::path& dataDirectory) : socketPath(dataDirectory / SOCKET_NAME) {
     const auto check = [&](bool succeeded) {
         if (!succeeded) {
             throw std::system_error(errno, std::generic_category(),
@@ -48,7 +72,9 @@ SingleInstance::SingleInstance(const std::filesystem::path& dataDirectory) {
         // The file takes the socket's mode as it is made, so it is never open to others.
         check(fchmod(socket.Get(), S_IRUSR | S_IWUSR) == 0);
         const sockaddr_un address = AddressIn(directory);
-        check(bind(socket.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0);
+        if (bind(socket.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+            throw std::system_error(errno, std::generic_category(), "cannot make the socket " + socketPath.string());
+        }
     }
 }
 
@@ -56,6 +82,7 @@ SingleInstance::~SingleInstance() {
     if (isFirst) {
         unlinkat(directory.Get(), SOCKET_NAME, 0);
     }
+    ReportJunk();
 }
 
 void SingleInstance::HandOver(std::string_view link) const {
@@ -73,13 +100,31 @@ void SingleInstance::HandOver(std::string_view link) const {
 }
 
 std::optional<std::string> SingleInstance::Receive() const {
-    const ssize_t size = recv(socket.Get(), nullptr, 0, MSG_PEEK | MSG_TRUNC);
-    if (size < 0) {
-        return std::nullopt;
+    while (true) {
+        const ssize_t size = recv(socket.Get(), nullptr, 0, MSG_PEEK | MSG_TRUNC);
+        if (size < 0) {
+            return std::nullopt;
+        }
+        std::string link(static_cast<std::size_t>(size), '\0');
+        recv(socket.Get(), link.data(), link.size(), 0);
+        if (IsLaunchMessage(link)) {
+            return link;
+        }
+        ++unreportedJunk;
+        if (const auto now = std::chrono::steady_clock::now(); now >= nextJunkReport) {
+            nextJunkReport = now + JUNK_REPORT_PERIOD;
+            ReportJunk();
+        }
     }
-    std::string link(static_cast<std::size_t>(size), '\0');
-    recv(socket.Get(), link.data(), link.size(), 0);
-    return link;
+}
+
+void SingleInstance::ReportJunk() const {
+    if (unreportedJunk > 0) {
+        ErrorLog::Warning(fmt::format("dropped {} message{} on {} that {} no link", unreportedJunk,
+                                      unreportedJunk == 1 ? "" : "s", socketPath.string(),
+                                      unreportedJunk == 1 ? "was" : "were"));
+        unreportedJunk = 0;
+    }
 }
 
 } // namespace Tolva::Engine

@@ -2,6 +2,7 @@
 
 #include "engine/storage/Files.h"
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -23,13 +24,20 @@ public:
 
     /// For a later launch; the link may be empty. Throws std::runtime_error when the running game does not take it.
     void HandOver(std::string_view link) const;
-    /// For the first launch: the next link that was handed over, if any. Never blocks.
+    /// For the first launch: the next message that was handed over, if any (`LaunchRequest` reads it). Never blocks.
+    /// Messages that are neither a link nor a part of a launch's request are dropped, and counted in a warning at most
+    /// once a minute and at the end.
     std::optional<std::string> Receive() const;
 
 private:
+    void ReportJunk() const;
+
+    std::filesystem::path socketPath;
     FileDescriptor directory;
     FileDescriptor socket;
     bool isFirst = false;
+    mutable int unreportedJunk = 0;
+    mutable std::chrono::steady_clock::time_point nextJunkReport;
 };
 
 } // namespace Tolva::Engine

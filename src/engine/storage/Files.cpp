@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -68,6 +69,22 @@ void MakePrivateDirectory(const fs::path& path) {
     if (error) {
         throw std::runtime_error(fmt::format("cannot write to the directory {}: {}", path.string(), error.message()));
     }
+    // Whoever else could write there could put another file in place of one of ours.
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) {
+        throw std::system_error(errno, std::generic_category(), "cannot use the directory " + path.string());
+    }
+    if (status.st_uid != geteuid()) {
+        throw std::runtime_error(fmt::format("the directory {} belongs to another user", path.string()));
+    }
+    if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+        throw std::runtime_error(
+            fmt::format("others can write to the directory {}; make it yours alone with chmod go-w", path.string()));
+    }
+}
+
+void KeepNewFilesPrivate() {
+    umask(S_IRWXG | S_IRWXO);
 }
 
 FileDescriptor::FileDescriptor(FileDescriptor&& other) noexcept : descriptor(std::exchange(other.descriptor, -1)) {}

@@ -17,8 +17,13 @@ std::string ReadFile(const std::filesystem::path& path);
 /// Throws std::system_error.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view content);
 
-/// Makes a directory, if need be, that only its owner may enter. Throws std::runtime_error when it is not writable.
+/// Makes a directory, if need be, that only its owner may enter. Throws std::runtime_error when it is not writable,
+/// belongs to another user, or others can write to it.
 void MakePrivateDirectory(const std::filesystem::path& path);
+
+/// Has every file and directory that the process makes from now on open to its owner alone, whatever the mode of the
+/// directory that it is made in.
+void KeepNewFilesPrivate();
 
 /// Owns a POSIX file descriptor.
 class FileDescriptor {

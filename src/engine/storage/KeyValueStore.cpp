@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -31,6 +32,41 @@ using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 std::string TextAt(const Statement& row, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row.get(), column));
     return {text != nullptr ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(row.get(), column))};
+}
+
+/// The least that SQLite writes to a file that holds anything: one page of the smallest size.
+constexpr std::uintmax_t SMALLEST_STORE = 512;
+
+/// What a commit may wait for another program that holds the file, as long as none has failed.
+constexpr int PATIENT_MILLISECONDS = 250;
+
+/// While commits fail, only one end of a Batch in so many tries again: each frame is one, and play must go on
+/// smoothly. This is about a second.
+constexpr int BATCHES_PER_RETRY = 60;
+
+/// A file too short to be a store is damaged, and kept, but for an empty one: that holds nothing, and is what SQLite
+/// leaves of a new store until the first commit has gone through its journal.
+void CheckLength(const fs::path& file) {
+    std::error_code error;
+    if (const auto length = fs::file_size(file, error); !error && length > 0 && length < SMALLEST_STORE) {
+        throw DamagedFile(fmt::format("it is {} bytes long", length));
+    }
+}
+
+/// Whatever the directory's mode, the file is its owner's alone. Its journals take its mode as they are made, and
+/// again here: those made while it could only be read could not be written once it can.
+void KeepPrivate(const fs::path& file) {
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0) {
+        return;
+    }
+    const mode_t mode = status.st_mode & S_IRWXU;
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const std::string path = file.string() + suffix;
+        if (stat(path.c_str(), &status) == 0 && (status.st_mode & ALLPERMS) != mode) {
+            chmod(path.c_str(), mode);
+        }
+    }
 }
 
 /// Renames the file and its journals to the first free name, and returns that.
@@ -77,6 +113,7 @@ private:
 class KeyValueStore::Database {
 public:
     explicit Database(const fs::path& file) : journalSync(file.string() + "-wal") {
+        CheckLength(file);
         try {
             Connect(file, false);
         } catch (const DamagedFile&) {
@@ -92,10 +129,16 @@ public:
             throw DamagedFile("it fails the integrity check");
         }
         // Such a file reads well, and would never take another write.
-        if (sqlite3_db_readonly(connection.get(), "main") == 1 && access(file.c_str(), W_OK) == 0) {
+        if (IsReadOnly() && faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0) {
             throw DamagedFile("its header forbids writing");
         }
     }
+
+    /// True when the file could be opened only for reading: another connection may be able to write to it later.
+    bool IsReadOnly() const { return sqlite3_db_readonly(connection.get(), "main") == 1; }
+
+    /// Milliseconds that a commit waits for another program to let go of the file.
+    void SetPatience(int milliseconds) { sqlite3_busy_timeout(connection.get(), milliseconds); }
 
     std::map<std::string, Value, std::less<>> ReadAll() {
         std::map<std::string, Value, std::less<>> rows;
@@ -150,7 +193,8 @@ private:
         const int status = sqlite3_open(file.c_str(), &opened);
         connection.reset(opened);
         Check(status);
-        sqlite3_busy_timeout(opened, 250);
+        KeepPrivate(file);
+        SetPatience(PATIENT_MILLISECONDS);
         if (isExclusive) {
             Execute("PRAGMA locking_mode=EXCLUSIVE");
         }
@@ -186,12 +230,14 @@ private:
 
 KeyValueStore::Batch::~Batch() {
     --store.batches;
-    if (store.isFlushHeldBack) {
+    // While commits fail, the end of a batch tries again now and then, also when nothing has changed.
+    if (store.isFlushHeldBack || store.failure) {
+        store.isFlushHeldBack = true;
         store.Flush();
     }
 }
 
-KeyValueStore::KeyValueStore(const fs::path& file) {
+KeyValueStore::KeyValueStore(const fs::path& file) : file(file) {
     try {
         Open(file);
     } catch (const DamagedFile& damage) {
@@ -245,19 +291,35 @@ void KeyValueStore::Flush() {
     if (isFlushHeldBack) {
         return;
     }
+    // A frame neither waits for a store that cannot be written nor tries it at every end.
+    const bool isRetry = failure.has_value();
+    if (isRetry && endsBatch && --batchesBeforeRetry > 0) {
+        return;
+    }
     try {
         if (!unsaved.empty()) {
+            if (isRetry && (!database || database->IsReadOnly())) {
+                // The file may have become writable. A new connection sees that only once the old one has let go
+                // of the file, whose shared memory they would share.
+                database.reset();
+                database = std::make_unique<Database>(file);
+            }
+            database->SetPatience(isRetry && endsBatch ? 0 : PATIENT_MILLISECONDS);
             Commit();
-            failing = false;
         }
-        if (!endsBatch) { // Each frame is a batch, and must not wait for the disk.
+        failure.reset();
+        if (!endsBatch && database) { // Each frame is a batch, and must not wait for the disk.
             database->journalSync.Wait();
         }
     } catch (const std::runtime_error& error) {
-        database->RollBack();
-        if (!std::exchange(failing, true)) {
+        if (database) {
+            database->RollBack();
+        }
+        batchesBeforeRetry = BATCHES_PER_RETRY;
+        if (!failure) {
             ErrorLog::Error(fmt::format("progress cannot be saved just now: {}", error.what()));
         }
+        failure = error.what();
     }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -13,8 +15,9 @@ namespace Tolva::Engine {
 /// The preferences store: an int, a float or a text under each key, in one SQLite file. Main thread only.
 ///
 /// Reads come from memory, and a key read as another type than it holds gives the default. Writes reach the disk at
-/// the next Flush, all in one commit. A commit that fails goes to the error log and leaves the file as it was; its
-/// writes stay in memory and are tried again with the next one.
+/// the next Flush, all in one commit. A commit that fails leaves the file as it was, and goes to the error log when it
+/// is the first to fail since one succeeded. Its writes stay in memory and are tried again at each later Flush, or at
+/// the end of one Batch in sixty; a file that could be opened only for reading is opened again for that.
 class KeyValueStore {
 public:
     /// Puts off every Flush until it ends, so that the writes made meanwhile are stored all together or not at all.
@@ -47,8 +50,10 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    /// When this returns outside a Batch, the writes so far survive a kill or a power cut.
+    /// When this returns outside a Batch and Failure() is empty, the writes so far survive a kill or a power cut.
     void Flush();
+    /// Why the last commit failed; nothing once one has succeeded.
+    const std::optional<std::string>& Failure() const { return failure; }
 
 private:
     /// Empty for what another program may have stored: a null, a blob or a number too large.
@@ -61,12 +66,14 @@ private:
     void Open(const std::filesystem::path& file);
     void Commit();
 
+    std::filesystem::path file;
     std::unique_ptr<Database> database;
     std::map<std::string, Value, std::less<>> values;
     std::set<std::string> unsaved;
     int batches = 0;
     bool isFlushHeldBack = false;
-    bool failing = false;
+    std::optional<std::string> failure;
+    int batchesBeforeRetry = 0;
 };
 
 } // namespace Tolva::Engine

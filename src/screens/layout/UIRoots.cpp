@@ -7,17 +7,21 @@
 namespace Tolva::Screens {
 
 UIRoots AddRoots(Engine::SceneObject& parent, const Sdk::IAdScreenMetrics& metrics) {
-    // A squarer window is no larger than a phone's, so any more would make the buttons too small to tap.
-    constexpr float TABLET_RESOLUTION_MULTIPLIER = 1.125f;
-    constexpr bool IS_MOBILE_PLATFORM = false;
-
     Engine::SceneObject& canvas = Engine::Kit::AddCanvas(parent, "canvas").Object();
-    canvas.Add<CanvasResolutionUpdater>(metrics, TABLET_RESOLUTION_MULTIPLIER);
-    canvas.Add<SafeAreaSource>(IS_MOBILE_PLATFORM);
+    FitToScreen(canvas, metrics);
     canvas.Add<CanvasScreenSpaceCameraHelper>(canvas.Get<Engine::Canvas>());
     return {.game = Engine::Kit::AddNode(canvas, "game").Object(),
             .overlay = Engine::Kit::AddNode(canvas, "overlays").Object(),
             .popups = Engine::Kit::AddNode(canvas, "popups").Object()};
+}
+
+void FitToScreen(Engine::SceneObject& canvas, const Sdk::IAdScreenMetrics& metrics) {
+    // A squarer window is no larger than a phone's, so any more would make the buttons too small to tap.
+    constexpr float TABLET_RESOLUTION_MULTIPLIER = 1.125f;
+    constexpr bool IS_MOBILE_PLATFORM = false;
+
+    canvas.Add<CanvasResolutionUpdater>(metrics, TABLET_RESOLUTION_MULTIPLIER);
+    canvas.Add<SafeAreaSource>(IS_MOBILE_PLATFORM);
 }
 
 } // namespace Tolva::Screens

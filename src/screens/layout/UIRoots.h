@@ -20,4 +20,7 @@ struct UIRoots {
 /// Makes the canvas, which follows the safe area and draws smaller on a tablet.
 UIRoots AddRoots(Engine::SceneObject& parent, const Sdk::IAdScreenMetrics& metrics);
 
+/// Has another canvas follow the safe area and draw smaller on a tablet, as the game's does.
+void FitToScreen(Engine::SceneObject& canvas, const Sdk::IAdScreenMetrics& metrics);
+
 } // namespace Tolva::Screens
