@@ -28,6 +28,8 @@ void Play(const LaunchOptions& options) {
     Engine::UseDecimalMarkOfTheUser();
 
     Engine::Window window(Identity::NAME, Identity::IDENTIFIER, options.size);
+    // The application checks it too, but then the sound card would have spoken first.
+    settings.device.safeArea.CheckFits(window.SizeInPixels());
     window.SetIcon(Engine::Svg(files.Read("art/icon.svg")).Rasterise({128, 128}));
     const auto audio = Engine::OpenAudioDevice();
     Engine::DesktopSystem system(Identity::NAME, Identity::FOLDER, window, settings.device);
