@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 
 namespace Tolva::App {
 namespace {
@@ -39,6 +40,9 @@ void Play(const LaunchOptions& options) {
                             {time, system, *audio, Engine::SeedSource::Entropy(), Engine::Runtime::WorkerMode::Free,
                              window.SizeInPixels(), window.RefreshRate()});
     Engine::MainLoop(application.GetHost(), window, instance).Run();
+    if (const auto& failure = application.GetHost().lifecycle.Failure()) {
+        throw std::runtime_error(*failure);
+    }
 }
 
 } // namespace
