@@ -91,7 +91,8 @@ TEST_F(Programs, AnswerBadInputWithOneClearLineAndAFailure) {
          R"("device.time_zone" must name a zone)"},
         {{"--settings", FileWith("consent", R"({"consent": {"latency": 1e9}})")},
          R"("consent.latency" must be from 0 to 3600 seconds)"},
-        {{"--settings", FileWith("analytics", R"({"analytics": {"latency": -1}})")}, R"("analytics.latency")"},
+        {{"--settings", FileWith("analytics", R"({"analytics": {"latency": 1e9}})")},
+         R"("analytics.latency" must be from 0)"},
         {{}, "no display", {"SDL_VIDEODRIVER"}},
         {{}, "OpenGL ES 3", {"SDL_VIDEODRIVER=dummy"}},
         {{}, "assets are missing", {}, stray},
@@ -128,6 +129,7 @@ TEST_F(Programs, EndWithOneClearLineAndAFailureAtALevelThatCannotBePlayed) {
         {"standard.jsonl", R"({"Flasks": {}})", 3, "line 1 of the pool Standard cannot be played: A level holds"},
         {"standard.jsonl", "", 3, "the pool Standard has no levels"},
         {"standard.jsonl", "\n\n", 20, "the pool Standard has no levels"},
+        {"special_custom.jsonl", "", 9, "the pool SpecialCustom has no levels"}, // Offered at the tenth level.
     };
     for (const Case& damaged : cases) {
         SCOPED_TRACE(damaged.complaint);
