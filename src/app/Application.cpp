@@ -19,6 +19,7 @@ Application::Application(LaunchOptions launchOptions, Settings launchSettings, c
             options.dataDirectory},
            Engine::AssetFiles::BesideProgram(), machine) {
     const Engine::KeyValueStore::Batch oneCommit(host.store);
+    settings.device.safeArea.CheckFits(host.screen.Size());
     host.screen.SetInsets(settings.device.safeArea);
     host.lifecycle.SetLaunchLink(options.link);
 

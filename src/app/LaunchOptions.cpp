@@ -38,7 +38,16 @@ std::optional<LaunchOptions> LaunchOptions::Parse(Program program, int argc, con
                     isDriver ? "tolva-drive" : "tolva");
     LaunchOptions options;
     parser.set_version_flag("--version", fmt::format("{} {} ({})", Identity::NAME, Identity::VERSION, Identity::BUILD));
-    parser.add_option("--data-dir", options.dataDirectory, "Where progress is kept [$XDG_DATA_HOME/tolva]")
+    parser
+        .add_option_function<std::string>(
+            "--data-dir",
+            [&](const std::string& directory) {
+                if (directory.empty()) {
+                    throw std::runtime_error("--data-dir takes a directory, and an empty one names none");
+                }
+                options.dataDirectory = directory;
+            },
+            "Where progress is kept [$XDG_DATA_HOME/tolva]")
         ->type_name("DIR");
     parser
         .add_option_function<std::string>(

@@ -33,6 +33,8 @@ void Play(const LaunchOptions& options) {
     Engine::UseDecimalMarkOfTheUser();
 
     Engine::Window window(Identity::NAME, Identity::IDENTIFIER, options.size);
+    // The application checks it too, but then the sound card would have spoken first.
+    settings.device.safeArea.CheckFits(window.SizeInPixels());
     window.SetIcon(Engine::Svg(files.Read("art/icon.svg")).Rasterise({128, 128}));
     const auto audio = Engine::OpenAudioDevice();
     Engine::DesktopSystem system(Identity::NAME, Identity::FOLDER, window, settings.device);
@@ -45,6 +47,9 @@ void Play(const LaunchOptions& options) {
 
     Engine::KeyValueStore& store = application.GetHost().store;
     store.Flush();
+    if (const auto& failure = application.GetHost().lifecycle.Failure()) {
+        throw std::runtime_error(*failure);
+    }
     if (const auto& failure = store.Failure()) {
         throw std::runtime_error("the progress of this session could not be saved: " + *failure);
     }

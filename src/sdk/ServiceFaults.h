@@ -8,11 +8,8 @@ namespace Tolva::Sdk {
 /// The settings that make a local service slow or failing.
 struct ServiceFaults {
     void Read(Engine::SettingsSection& section) {
-        section.Read("latency", latency);
+        section.ReadSeconds("latency", latency);
         section.Read("fails", fails);
-        if (latency < 0.0) {
-            section.Reject("latency", "must not be negative");
-        }
     }
 
     /// Finishes on a later frame, once the latency has passed.

@@ -1,5 +1,7 @@
 #include "engine/audio/AudioSource.h"
+#include "engine/platform/DeviceSettings.h"
 #include "engine/platform/LaunchRequest.h"
+#include "engine/platform/SettingsSection.h"
 #include "engine/platform/SingleInstance.h"
 #include "engine/runtime/Lifecycle.h"
 #include "engine/storage/Files.h"
@@ -139,6 +141,69 @@ TEST(LaunchRequests, TravelAsMessagesThatAnOlderGameReadsForTheLink) {
          {"\0notification"s, "\0notification 7x"s, "\0notification 99999999999"s, "\0theme dark"s}) {
         const LaunchRequest request = LaunchRequest::FromMessage(message);
         EXPECT_TRUE(request.link.empty() && !request.notificationId) << message.substr(1);
+    }
+}
+
+TEST(DeviceSettings, TakeTagsZonesAndEdgesThatLeaveAGameAndNameTheKeyOfAnyOther) {
+    const struct {
+        Json device;
+        const char* complaint; // Empty when the settings are taken.
+    } cases[] = {
+        {{{"locale", "de"}}, ""},
+        {{{"locale", "es-419"}}, ""},
+        {{{"locale", "zh-Hant-TW"}}, ""},
+        {{{"locale", "d"}}, "locale"},
+        {{{"locale", "de_AT"}}, "locale"},
+        {{{"locale", "de-"}}, "locale"},
+        {{{"locale", "-AT"}}, "locale"},
+        {{{"locale", ""}}, "locale"},
+        {{{"locale", std::string("en\0US", 5)}}, "locale"},
+        {{{"time_zone", "UTC"}}, ""},
+        {{{"time_zone", "America/Argentina/Buenos_Aires"}}, ""},
+        {{{"time_zone", "Etc/GMT+5"}}, ""},
+        {{{"time_zone", "/etc/localtime"}}, "time_zone"},
+        {{{"time_zone", "Europe/../../etc/passwd"}}, "time_zone"},
+        {{{"time_zone", "Europe//Madrid"}}, "time_zone"},
+        {{{"time_zone", ":Europe/Madrid"}}, "time_zone"},
+        {{{"time_zone", "Europe/Madrid "}}, "time_zone"},
+        {{{"safe_area", {{"top", 48}, {"bottom", 0}}}}, ""},
+        {{{"safe_area", {{"right", 8192.5}}}}, "safe_area.right"},
+        {{{"safe_area", {{"bottom", -0.5}}}}, "safe_area.bottom"},
+    };
+    for (const auto& setting : cases) {
+        if (*setting.complaint == '\0') {
+            EXPECT_NO_THROW(SettingsSection::Parse<DeviceSettings>(setting.device)) << setting.device;
+        } else {
+            EXPECT_THAT([&] { SettingsSection::Parse<DeviceSettings>(setting.device); },
+                        testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(setting.complaint)))
+                << setting.device;
+        }
+    }
+}
+
+TEST(DeviceSettings, KeepTheSafeAreaWithinTheWindow) {
+    DeviceSettings::SafeArea area;
+    area.top = 100.0f;
+    area.bottom = 100.0f;
+    EXPECT_NO_THROW(area.CheckFits({540, 201}));
+    EXPECT_THROW(area.CheckFits({540, 200}), std::runtime_error);
+    area.left = 540.0f;
+    EXPECT_THROW(area.CheckFits({540, 1080}), std::runtime_error);
+}
+
+TEST(SettingsSection, WaitsNoLongerThanAnHour) {
+    struct Wait {
+        double latency = 0.0;
+        void Read(SettingsSection& section) { section.ReadSeconds("latency", latency); }
+    };
+    EXPECT_EQ(SettingsSection::Parse<Wait>(Json{{"latency", 3600}}).latency, 3600.0);
+    for (const double latency : {-0.001, 3600.001, 1e9}) {
+        EXPECT_THAT(
+            [&] {
+                SettingsSection::Parse<Wait>(Json{{"latency", latency}});
+            },
+            testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("\"latency\" must be from 0 to 3600")))
+            << latency;
     }
 }
 

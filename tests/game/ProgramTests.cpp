@@ -1,3 +1,4 @@
+#include "contracts/core/PreferenceKeys.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/GameTest.h"
@@ -47,6 +48,29 @@ protected:
         fs::permissions(directory.Path() / name, mode);
         return directory.Path() / name;
     }
+
+    /// The game, installed again with one of its default levels' files replaced, and the rest of its assets shared.
+    fs::path InstallWithLevels(const std::string& file, std::string_view content) const {
+        const fs::path install = directory.Path() / "install";
+        const fs::path built = Process::Built("tolva");
+        const fs::path assets = built.parent_path().parent_path() / "share" / "tolva";
+        fs::remove_all(install);
+        fs::create_directories(install / "bin");
+        fs::copy_file(built, install / "bin" / "tolva");
+        const auto linkEach = [](const fs::path& from, const fs::path& to, const fs::path& except) {
+            fs::create_directories(to);
+            for (const fs::directory_entry& entry : fs::directory_iterator(from)) {
+                if (entry.path().filename() != except) {
+                    fs::create_symlink(fs::canonical(entry.path()), to / entry.path().filename());
+                }
+            }
+        };
+        linkEach(assets, install / "share" / "tolva", "levels");
+        linkEach(assets / "levels", install / "share" / "tolva" / "levels", "default");
+        linkEach(assets / "levels" / "default", install / "share" / "tolva" / "levels" / "default", file);
+        Engine::WriteFileAtomically(install / "share" / "tolva" / "levels" / "default" / file, content);
+        return install / "bin" / "tolva";
+    }
 };
 
 /// Everything under the directory, but for the directory itself, is its owner's alone.
@@ -81,6 +105,21 @@ TEST_F(Programs, AnswerBadInputWithOneClearLineAndAFailure) {
         {{"--settings", FileWith("type", R"({"device": {"locale": ["hunter2"]}})")},
          R"("device.locale" must be a text)"},
         {{"--data-dir", FileWith("file", "") + "/data"}, "cannot write"},
+        {{"--data-dir", ""}, "--data-dir"},
+        // Values of the right type that would leave no game.
+        {{"--settings", FileWith("edge", R"({"device": {"safe_area": {"left": -1000000}}})")},
+         R"("device.safe_area.left" must be from 0)"},
+        {{"--size", "540x1080", "--settings",
+          FileWith("area", R"({"device": {"safe_area": {"top": 600, "bottom": 480}}})")},
+         R"("device.safe_area" leaves nothing of a 540x1080 window)"},
+        {{"--settings", FileWith("nul", R"({"device": {"locale": "en\u0000hunter2"}})")},
+         R"("device.locale" must be a language tag)"},
+        {{"--settings", FileWith("zone", R"({"device": {"time_zone": "../../../../etc/passwd"}})")},
+         R"("device.time_zone" must name a zone)"},
+        {{"--settings", FileWith("consent", R"({"consent": {"latency": 1e9}})")},
+         R"("consent.latency" must be from 0 to 3600 seconds)"},
+        {{"--settings", FileWith("analytics", R"({"analytics": {"latency": 1e9}})")},
+         R"("analytics.latency" must be from 0)"},
         {{}, "no display", {"SDL_VIDEODRIVER"}},
         {{}, "OpenGL ES 3", {"SDL_VIDEODRIVER=dummy"}},
         {{}, "assets are missing", {}, stray},
@@ -99,6 +138,49 @@ TEST_F(Programs, AnswerBadInputWithOneClearLineAndAFailure) {
         const auto [status, lines] = Process(bad.program, bad.arguments, Variables(bad.variables)).Finish();
         EXPECT_EQ(status, 1) << bad.complaint;
         EXPECT_THAT(lines, ElementsAre(AllOf(HasSubstr(bad.complaint), Not(HasSubstr("hunter2")))));
+    }
+}
+
+TEST_F(Programs, EndWithOneClearLineAndAFailureAtALevelThatCannotBePlayed) {
+    const std::string tutorial = Engine::ReadFile(Process::Built("tolva").parent_path().parent_path() / "share" /
+                                                  "tolva" / "levels" / "default" / "tutorial.jsonl");
+    const auto level = [](const char* columns) { return fmt::format(R"({{"Flasks": [{}]}})", columns); };
+    const std::string fourOf = R"({"segments": [{"colorId": 1, "size": 4}], "maxSegmentsCount": 4})";
+    struct Case {
+        const char* file;
+        std::string content;
+        int totalLevelIndex;
+        const char* complaint;
+    } cases[] = {
+        {"tutorial.jsonl", "{}\n" + tutorial, 0, "line 1 of the pool Tutorial cannot be played: it has no columns"},
+        {"tutorial.jsonl", tutorial + level(""), 3, "line 4 of the pool Tutorial cannot be played: it has no columns"},
+        {"standard.jsonl", level(R"({"segments": [{"colorId": 99, "size": 4}], "maxSegmentsCount": 4})"), 3,
+         "line 1 of the pool Standard cannot be played: it has an unknown colour"},
+        {"standard.jsonl", level(R"({"segments": [{"colorId": 1, "size": 4}], "maxSegmentsCount": 1000000000})"), 3,
+         "line 1 of the pool Standard cannot be played: it has an impossible capacity"},
+        {"standard.jsonl",
+         level((fourOf + "," + R"({"segments": [{"colorId": 2, "size": 3}], "maxSegmentsCount": 4})").c_str()), 3,
+         "line 1 of the pool Standard cannot be played: it has a colour that fills no column"},
+        {"standard.jsonl", level((fourOf + R"(, {"segments": [], "maxSegmentsCount": 4})").c_str()), 3,
+         "line 1 of the pool Standard cannot be played: it has nothing left to play"},
+        {"standard.jsonl", R"({"Flasks": {}})", 3, "line 1 of the pool Standard cannot be played: A level holds"},
+        {"standard.jsonl", "", 3, "the pool Standard has no levels"},
+        {"standard.jsonl", "\n\n", 20, "the pool Standard has no levels"},
+        {"special_custom.jsonl", "", 9, "the pool SpecialCustom has no levels"}, // Offered at the tenth level.
+    };
+    for (const Case& damaged : cases) {
+        SCOPED_TRACE(damaged.complaint);
+        const fs::path program = InstallWithLevels(damaged.file, damaged.content);
+        fs::remove_all(directory.Path() / "tolva");
+        Engine::MakePrivateDirectory(directory.Path() / "tolva");
+        Engine::KeyValueStore(directory.Path() / "tolva" / "prefs.db")
+            .SetInt(Core::PreferenceKeys::GAME_TOTAL_LEVEL_INDEX_KEY, damaged.totalLevelIndex);
+
+        const auto [status, lines] = Process(program, {"--size", "180x360"}, Variables()).Finish();
+
+        EXPECT_EQ(status, 1);
+        EXPECT_THAT(lines, ElementsAre(HasSubstr("runs silent"),
+                                       AllOf(HasSubstr(damaged.complaint), Not(HasSubstr("unhandled")))));
     }
 }
 

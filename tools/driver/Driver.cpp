@@ -149,6 +149,11 @@ void Driver::Push(Kind kind, glm::vec2 point) {
 }
 
 void Driver::ThrowIfExceptionEscaped() {
+    if (application) {
+        if (const auto& failure = Host().lifecycle.Failure()) {
+            throw std::runtime_error(*failure);
+        }
+    }
     if (const auto escaped = TakeLog(Engine::Severity::Exception); !escaped.empty()) {
         throw std::runtime_error(fmt::format("an exception escaped: {}", fmt::join(escaped, "; ")));
     }

@@ -57,15 +57,17 @@ public:
         project.crashReporting};
 
     // Levels
-    Gameplay::LevelFlow levelFlow{Gameplay::LevelConfigs::Load(host.assets),
-                                  {.persistence = project.persistence,
-                                   .preferences = project.preferences,
-                                   .remoteConfig = project.remoteConfig,
-                                   .gameContext = project.gameContext,
-                                   .layouts = layouts.Layouts(),
-                                   .seeds = host.runtime.Seeds(),
-                                   .lifecycle = host.lifecycle,
-                                   .signals = project.signals}};
+    Gameplay::LevelFlow levelFlow{
+        Gameplay::LevelConfigs::Load(host.assets),
+        {.persistence = project.persistence,
+         .preferences = project.preferences,
+         .remoteConfig = project.remoteConfig,
+         .gameContext = project.gameContext,
+         .layouts = layouts.Layouts(),
+         .seeds = host.runtime.Seeds(),
+         .lifecycle = host.lifecycle,
+         .signals = project.signals,
+         .levelUnplayable = [this](const auto& error) { host.lifecycle.Fail(error.what()); }}};
     Gameplay::ILevelsController& levelsController = levelFlow.LevelsController();
     Gameplay::ISpecialLevelsController& specialLevelsController = levelFlow.SpecialLevels();
     Gameplay::IGameTypeController& gameTypeController = levelFlow.GameTypes();

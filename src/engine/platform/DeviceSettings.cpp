@@ -2,7 +2,54 @@
 
 #include "engine/platform/SettingsSection.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <ranges>
+#include <stdexcept>
+#include <string_view>
+#include <utility>
+
 namespace Tolva::Engine {
+
+namespace {
+
+/// Each part of a name, between its separators, is one to `longest` characters that `fits`.
+bool IsMadeOfParts(std::string_view name, char separator, size_t longest, const auto& fits) {
+    return std::ranges::all_of(std::views::split(name, separator), [&](const auto& part) {
+        return !std::ranges::empty(part) && std::ranges::size(part) <= longest && std::ranges::all_of(part, fits);
+    });
+}
+
+// In ASCII, whatever the user's locale.
+bool IsLetter(char letter) {
+    return (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z');
+}
+
+bool IsLetterOrDigit(char letter) {
+    return IsLetter(letter) || (letter >= '0' && letter <= '9');
+}
+
+/// Such as "de", "de-AT" or "zh-Hant-TW": a language of letters, then subtags of letters and digits.
+bool IsLanguageTag(std::string_view tag) {
+    static constexpr size_t LONGEST_SUBTAG = 8;
+    const std::string_view language = tag.substr(0, tag.find('-'));
+    return language.size() >= 2 && std::ranges::all_of(language, IsLetter) &&
+           IsMadeOfParts(tag, '-', LONGEST_SUBTAG, IsLetterOrDigit);
+}
+
+/// Such as "UTC", "Europe/Madrid" or "Etc/GMT+5", as the zone database names its files. Every part starts with a
+/// letter, so that no name leads out of the database.
+bool IsZoneName(std::string_view zone) {
+    static constexpr size_t LONGEST_PART = 32;
+    const auto fits = [](char letter) {
+        return IsLetterOrDigit(letter) || letter == '_' || letter == '-' || letter == '+';
+    };
+    return IsMadeOfParts(zone, '/', LONGEST_PART, fits) &&
+           std::ranges::all_of(std::views::split(zone, '/'), [](const auto& part) { return IsLetter(*part.begin()); });
+}
+
+} // namespace
 
 void DeviceSettings::Hardware::Read(SettingsSection& section) {
     section.Read("system_memory", systemMemory);
@@ -18,15 +65,30 @@ void DeviceSettings::Hardware::Read(SettingsSection& section) {
 }
 
 void DeviceSettings::SafeArea::Read(SettingsSection& section) {
-    section.Read("left", left);
-    section.Read("right", right);
-    section.Read("top", top);
-    section.Read("bottom", bottom);
+    for (const auto& [key, edge] : {std::pair{"left", &left}, {"right", &right}, {"top", &top}, {"bottom", &bottom}}) {
+        section.Read(key, *edge);
+        if (!(*edge >= 0.0f && *edge <= static_cast<float>(LARGEST_WINDOW_SIDE))) {
+            section.Reject(key, fmt::format("must be from 0 to {} pixels", LARGEST_WINDOW_SIDE));
+        }
+    }
+}
+
+void DeviceSettings::SafeArea::CheckFits(glm::ivec2 windowSize) const {
+    if (left + right >= static_cast<float>(windowSize.x) || top + bottom >= static_cast<float>(windowSize.y)) {
+        throw std::runtime_error(fmt::format("the setting \"device.safe_area\" leaves nothing of a {}x{} window",
+                                             windowSize.x, windowSize.y));
+    }
 }
 
 void DeviceSettings::Read(SettingsSection& section) {
     section.Read("locale", locale);
+    if (locale && !IsLanguageTag(*locale)) {
+        section.Reject("locale", "must be a language tag, such as de-AT");
+    }
     section.Read("time_zone", timeZone);
+    if (timeZone && !IsZoneName(*timeZone)) {
+        section.Reject("time_zone", "must name a zone, such as Europe/Madrid");
+    }
     section.Read("internet_reachable", internetReachable);
     section.Read("handled_schemes", handledSchemes);
     section.Read("safe_area", safeArea);

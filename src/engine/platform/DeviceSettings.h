@@ -28,8 +28,13 @@ struct DeviceSettings {
         void Read(SettingsSection& section);
     };
 
+    /// Each edge is from 0 to the side of the largest window.
     struct SafeArea : Screen::Insets {
+        static constexpr int LARGEST_WINDOW_SIDE = 8192;
+
         void Read(SettingsSection& section);
+        /// Throws std::runtime_error, naming the setting, when the edges leave nothing of a window of that size.
+        void CheckFits(glm::ivec2 windowSize) const;
     };
 
     std::optional<std::string> locale;

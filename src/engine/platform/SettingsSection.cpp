@@ -67,6 +67,14 @@ void SettingsSection::Read(const std::string& key, std::vector<std::string>& val
     ReadValue(key, value, IsListOfTexts, "a list of texts");
 }
 
+void SettingsSection::ReadSeconds(const std::string& key, double& seconds) {
+    static constexpr double LONGEST_WAIT = 3600.0;
+    Read(key, seconds);
+    if (!(seconds >= 0.0 && seconds <= LONGEST_WAIT)) {
+        Reject(key, fmt::format("must be from 0 to {} seconds", LONGEST_WAIT));
+    }
+}
+
 void SettingsSection::Reject(const std::string& key, const std::string& reason) const {
     throw std::runtime_error(fmt::format("the setting {} {}", ToText(PathOf(key)), reason));
 }

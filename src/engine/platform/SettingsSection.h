@@ -34,6 +34,8 @@ public:
     void Read(const std::string& key, double& value);
     void Read(const std::string& key, std::string& value);
     void Read(const std::string& key, std::vector<std::string>& value);
+    /// A wait, from none to an hour: a longer one would look like a game that hangs.
+    void ReadSeconds(const std::string& key, double& seconds);
 
     template <typename T>
     void Read(const std::string& key, std::optional<T>& value) {

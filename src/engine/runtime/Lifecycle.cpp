@@ -28,4 +28,11 @@ void Lifecycle::Quit() {
     }
 }
 
+void Lifecycle::Fail(std::string reason) {
+    if (!failure) {
+        failure = std::move(reason);
+    }
+    Quit();
+}
+
 } // namespace Tolva::Engine

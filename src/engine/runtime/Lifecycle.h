@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Event.h"
 
+#include <optional>
 #include <string>
 
 namespace Tolva::Engine {
@@ -17,6 +18,8 @@ public:
     bool IsInternetReachable() const { return reachable; }
     /// The link that the application was launched with; empty when there was none.
     const std::string& LaunchLink() const { return launchLink; }
+    /// Why the application could not go on, once it has quit for that reason.
+    const std::optional<std::string>& Failure() const { return failure; }
 
     const Event<bool>& PauseChanged() const { return pauseChanged; }
     const Event<bool>& FocusChanged() const { return focusChanged; }
@@ -32,6 +35,9 @@ public:
     void SetPaused(bool value);
     void SetFocus(bool value);
     void Quit();
+    /// Quits because the application cannot go on, as when its assets are damaged. The program then ends with a
+    /// failure that gives the reason.
+    void Fail(std::string reason);
     void SetInternetReachable(bool value) { reachable = value; }
     void SetLaunchLink(std::string link) { launchLink = std::move(link); }
     void ActivateDeepLink(const std::string& link) { deepLinkActivated.RaiseGuarded(link); }
@@ -44,6 +50,7 @@ private:
     bool quitting = false;
     bool reachable = true;
     std::string launchLink;
+    std::optional<std::string> failure;
     Event<bool> pauseChanged;
     Event<bool> focusChanged;
     Event<> quit;

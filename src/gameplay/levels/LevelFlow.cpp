@@ -30,7 +30,7 @@ LevelFlow::LevelFlow(LevelConfigs configs, const Dependencies& dependencies)
 
 LevelServices LevelFlow::ServicesWith(ILevelStatePersistence& levelStatePersistence, const Dependencies& dependencies) {
     return {dependencies.preferences, dependencies.remoteConfig, levelModelFactory, columnModelFactory,
-            levelStatePersistence,    dependencies.gameContext,  gameStats};
+            levelStatePersistence,    dependencies.gameContext,  gameStats,         dependencies.levelUnplayable};
 }
 
 void LevelFlow::BindDebugSignals(Engine::SignalBus& signals) {

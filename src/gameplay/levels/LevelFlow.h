@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gameplay/levels/data/PlayableLevel.h"
 #include "gameplay/levels/flow/DefaultLevelsController.h"
 #include "gameplay/levels/flow/GameTypeController.h"
 #include "gameplay/levels/flow/LevelModelFactory.h"
@@ -11,6 +12,8 @@
 #include "gameplay/levels/saving/GameStats.h"
 #include "gameplay/levels/special/SpecialModeService.h"
 #include "gameplay/rules/ColumnModelFactory.h"
+
+#include <functional>
 
 namespace Tolva::Engine {
 class SignalBus;
@@ -30,6 +33,9 @@ public:
         Engine::SeedSource& seeds;
         const Engine::Lifecycle& lifecycle;
         Engine::SignalBus& signals; ///< With the signals of DebugSignals.h declared.
+        /// Told when the level to load cannot be played, or its pool read: the game cannot go on. Without it, the
+        /// error reaches the caller of the load.
+        std::function<void(const UnplayableLevelError&)> levelUnplayable = {};
     };
 
     LevelFlow(LevelConfigs configs, const Dependencies& dependencies);

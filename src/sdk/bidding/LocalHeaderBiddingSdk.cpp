@@ -10,11 +10,8 @@
 namespace Tolva::Sdk {
 
 void LocalHeaderBiddingSettings::Read(Engine::SettingsSection& section) {
-    section.Read("latency", latency);
+    section.ReadSeconds("latency", latency);
     section.Read("no_bid", noBid);
-    if (latency < 0) {
-        section.Reject("latency", "must not be negative");
-    }
 }
 
 LocalHeaderBiddingSdk::LocalHeaderBiddingSdk(Engine::WorkerPool& workers, const std::filesystem::path& dataDirectory,

@@ -48,15 +48,12 @@ std::string RegionOf(const std::string& locale) {
 
 void LocalConsentSettings::Read(Engine::SettingsSection& section) {
     section.Read("region", region);
-    section.Read("latency", latency);
+    section.ReadSeconds("latency", latency);
     section.Read("no_connection", noConnection);
     section.Read("form_failure", formFailure);
     const auto isCapital = [](char letter) { return letter >= 'A' && letter <= 'Z'; };
     if (region && (region->size() != 2 || !std::ranges::all_of(*region, isCapital))) {
         section.Reject("region", "must be two capital letters");
-    }
-    if (latency < 0) {
-        section.Reject("latency", "must not be negative");
     }
 }
 

@@ -21,16 +21,13 @@ struct LocalMediationSettings {
 
     void Read(Engine::SettingsSection& section) {
         section.Read("sdk_key", sdkKey);
-        section.Read("latency", latency);
+        section.ReadSeconds("latency", latency);
         section.Read("revenue", revenue);
         section.Read("no_fill", noFill);
         section.Read("no_connection", noConnection);
         section.Read("display_failure", displayFailure);
         section.Read("start_failure", startFailure);
         section.Read("tablet", tablet);
-        if (latency < 0) {
-            section.Reject("latency", "must not be negative");
-        }
     }
 };
 

@@ -105,7 +105,7 @@ private:
 void NativeBridgeSettings::Read(Engine::SettingsSection& section) {
     section.Read("sdk_version", sdkVersion);
     section.Read("has_advertising_id", hasAdvertisingId);
-    section.Read("advertising_id_latency", advertisingIdLatency);
+    section.ReadSeconds("advertising_id_latency", advertisingIdLatency);
 }
 
 LocalActivity::LocalActivity(Parts parts, const NativeBridgeSettings& settings)

@@ -10,7 +10,7 @@
 namespace Tolva::Sdk {
 
 void ReviewSettings::Read(Engine::SettingsSection& section) {
-    section.Read("latency", latency);
+    section.ReadSeconds("latency", latency);
     section.Read("request_fails", requestFails);
     section.Read("launch_fails", launchFails);
 }

@@ -1,5 +1,7 @@
 #include "gameplay/LevelFlowTest.h"
 
+#include <fmt/ranges.h>
+
 #include <climits>
 #include <set>
 
@@ -215,13 +217,69 @@ TEST_F(Progression, ReachesALevelWhateverTheStoreHolds) {
     }
 }
 
-TEST_F(Progression, NamesThePoolAndTheLineOfANullLevel) {
-    const LevelAsset pool(LevelProviderType::Question, [] { return "{}\nnull"; });
-    const LevelTextAssetProvider texts({"only", {{"only", {pool}}}}, remote);
-    BasicLevelProvider provider(texts, LevelProviderType::Question, "");
+TEST_F(Progression, RefusesALineThatCannotBePlayedNamingItsPoolAndLine) {
+    const auto column = [](const char* segments, int capacity) {
+        return fmt::format(R"({{"segments": [{}], "maxSegmentsCount": {}}})", segments, capacity);
+    };
+    const std::string red = R"({"colorId": 0, "size": 2})";
+    const std::string blue = R"({"colorId": 1, "size": 2})";
+    const std::string mixed = column((red + "," + blue).c_str(), 4);
+    const auto level = [&](const std::string& columns, int type = 0) {
+        return fmt::format(R"({{"LevelType": {}, "Flasks": [{}]}})", type, columns);
+    };
+    const struct {
+        std::string line;
+        const char* fault; // Empty for a line that can be played.
+    } cases[] = {
+        {level(mixed + "," + mixed + "," + column("", 4)), ""},
+        {level(mixed + "," + mixed, 1), ""},
+        {level(column(red.c_str(), 2) + "," + column(blue.c_str(), 3)), ""}, // A taller column may stay empty.
+        {"null", "it is null"},
+        {"{\"Flasks\": [", "malformed JSON"},
+        {"{}", "it has no columns"},
+        {level(""), "it has no columns"},
+        {level(column("", 4)), "it has no rings"},
+        {level(mixed + "," + mixed, 2), "it has an unknown display type"},
+        {level(column(R"({"colorId": 99, "size": 4})", 4)), "it has an unknown colour"},
+        {level(column(R"({"colorId": -1, "size": 4})", 4)), "it has an unknown colour"},
+        {level(column(red.c_str(), 1000000000)), "it has an impossible capacity"},
+        {level(column(red.c_str(), 0)), "it has an impossible capacity"},
+        {level(column((red + "," + red + "," + blue).c_str(), 4) + "," + column("", 4)),
+         "it has a column that cannot hold its rings"},
+        {level(mixed + "," + column(red.c_str(), 4)), "it has a colour that fills no column"},
+        {level(column((red + "," + red).c_str(), 4) + "," + column("", 4)), "it has nothing left to play"},
+        {level(fmt::format("{}", fmt::join(std::vector(15, column("", 4)), ","))), "it has too many columns"},
+    };
+    for (const auto& line : cases) {
+        const LevelAsset pool(LevelProviderType::Question, [&] { return "null\n" + line.line; });
+        const LevelTextAssetProvider texts({"only", {{"only", {pool}}}}, remote);
+        BasicLevelProvider provider(texts, LevelProviderType::Question, "");
+        if (*line.fault == '\0') {
+            EXPECT_NO_THROW(provider.GetLevelByIndex(1)) << line.line;
+        } else {
+            EXPECT_THAT([&] { provider.GetLevelByIndex(1); },
+                        testing::ThrowsMessage<UnplayableLevelError>(
+                            testing::AllOf(testing::StartsWith("line 2 of the pool Question cannot be played: "),
+                                           testing::HasSubstr(line.fault))))
+                << line.line;
+        }
+    }
+}
 
-    EXPECT_THAT([&] { provider.GetLevelByIndex(1); },
-                testing::ThrowsMessage<std::runtime_error>("Line 2 of the pool Question is null"));
+TEST_F(Progression, RefusesAPoolWithNoLevelsOrThatCannotBeRead) {
+    const LevelAsset empty(LevelProviderType::Standard, [] { return "\n\n"; });
+    const LevelAsset missing(LevelProviderType::Question, []() -> std::string { throw std::runtime_error("gone"); });
+    const LevelTextAssetProvider texts({"only", {{"only", {empty, missing}}}}, remote);
+    BasicLevelProvider standard(texts, LevelProviderType::Standard, "");
+    BasicLevelProvider question(texts, LevelProviderType::Question, "");
+    BasicRandomLevelProvider random(standard, Store(), seeds, "");
+
+    EXPECT_THAT([&] { standard.GetLevelByIndex(0); },
+                testing::ThrowsMessage<UnplayableLevelError>("the pool Standard has no levels"));
+    EXPECT_THAT([&] { random.GetLevelByIndex(0); },
+                testing::ThrowsMessage<UnplayableLevelError>("the pool Standard has no levels"));
+    EXPECT_THAT([&] { question.LevelsCount(); },
+                testing::ThrowsMessage<UnplayableLevelError>("the pool Question cannot be read: gone"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "gameplay/BoardText.h"
 #include "gameplay/ShippedPools.h"
+#include "gameplay/levels/data/PlayableLevel.h"
 #include "levels/Bot.h"
 #include "levels/Fingerprint.h"
 #include "levels/Solver.h"
@@ -44,6 +45,7 @@ TEST(ShippedLevels, FitTheBoardStartUnsolvedAndAreAllDifferent) {
         for (const LevelData& data : pool) {
             SCOPED_TRACE(data.id);
             ASSERT_TRUE(fingerprints.insert(LevelMaker::Fingerprint(data.columns)).second);
+            ASSERT_EQ(FaultOf(data), std::nullopt); // As the game checks each level that it reads.
             ASSERT_LE(data.columns.size(), 14U);
             ASSERT_EQ(data.layoutType != 0, isSpecial);
             const auto level = ModelOf(data);

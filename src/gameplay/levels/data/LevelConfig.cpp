@@ -1,5 +1,7 @@
 #include "gameplay/levels/data/LevelConfig.h"
 
+#include "gameplay/levels/data/PlayableLevel.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -13,7 +15,12 @@ LevelAsset::LevelAsset(LevelProviderType type, TextReader textAsset, RandomTail 
 
 std::span<const std::string> LevelAsset::TextLines() const {
     if (!textLines) {
-        const std::string text = TextAsset();
+        std::string text;
+        try {
+            text = TextAsset();
+        } catch (const std::runtime_error& error) {
+            throw UnplayableLevelError(fmt::format("the pool {} cannot be read: {}", Name(type), error.what()));
+        }
         textLines.emplace();
         for (size_t start = 0; start < text.size();) {
             const size_t end = std::min(text.find('\n', start), text.size());

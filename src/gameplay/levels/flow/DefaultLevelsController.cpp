@@ -58,8 +58,10 @@ int DefaultLevelsController::LevelCompleteReward() const {
 }
 
 void DefaultLevelsController::LoadLevel() {
-    const int index = TotalLevelIndex();
-    runner.Load(LevelAt(index), index >= TUTORIALS_WITHOUT_EXTRA_COLUMN || !IsTutorial());
+    runner.LoadGuarded([this] {
+        const int index = TotalLevelIndex();
+        runner.Load(LevelAt(index), index >= TUTORIALS_WITHOUT_EXTRA_COLUMN || !IsTutorial());
+    });
 }
 
 void DefaultLevelsController::CompleteLevel() {

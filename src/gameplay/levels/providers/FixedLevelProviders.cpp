@@ -3,6 +3,7 @@
 #include "contracts/core/Constants.h"
 #include "gameplay/levels/data/LevelJson.h"
 #include "gameplay/levels/data/LevelTextAssetProvider.h"
+#include "gameplay/levels/data/PlayableLevel.h"
 
 #include <fmt/format.h>
 
@@ -32,14 +33,30 @@ int LevelProviderBase::LevelsCount() {
 
 LevelData LevelProviderBase::GetLevelByIndex(int index) {
     const std::span<const std::string> lines = LevelAsset().TextLines();
+    if (lines.empty()) {
+        throw UnplayableLevelError(fmt::format("the pool {} has no levels", Name(providerType)));
+    }
     if (index < 0 || index >= std::ssize(lines)) {
         throw std::out_of_range(fmt::format("The pool {} has no level {}", Name(providerType), index));
     }
-    const std::optional<LevelSegmentedData> level = ReadLevelLine(lines[static_cast<size_t>(index)]);
-    if (!level) {
-        throw std::runtime_error(fmt::format("Line {} of the pool {} is null", index + 1, Name(providerType)));
+    const auto unplayable = [&](std::string_view fault) {
+        return UnplayableLevelError(
+            fmt::format("line {} of the pool {} cannot be played: {}", index + 1, Name(providerType), fault));
+    };
+    std::optional<LevelSegmentedData> line;
+    try {
+        line = ReadLevelLine(lines[static_cast<size_t>(index)]);
+    } catch (const std::runtime_error& error) {
+        throw unplayable(error.what());
     }
-    return level->ConvertToLevelData(GetLevelId(index));
+    if (!line) {
+        throw unplayable("it is null");
+    }
+    LevelData level = line->ConvertToLevelData(GetLevelId(index));
+    if (const auto fault = FaultOf(level)) {
+        throw unplayable("it has " + std::string(*fault));
+    }
+    return level;
 }
 
 std::string LevelProviderBase::GetLevelId(int index) {

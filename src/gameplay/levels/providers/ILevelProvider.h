@@ -15,7 +15,8 @@ public:
 
     virtual const Gameplay::LevelAsset& LevelAsset() = 0;
     virtual int LevelsCount() = 0;
-    /// Throws std::out_of_range for an index outside the pool, and std::runtime_error for a line that is no level.
+    /// Throws std::out_of_range for an index outside the pool, and UnplayableLevelError for a line that is no level
+    /// the game can play, or a pool that has none.
     virtual LevelData GetLevelByIndex(int index) = 0;
     virtual std::string GetLevelId(int index) = 0;
 };

@@ -5,7 +5,10 @@
 #include "core/utilities/IListExtensions.h"
 #include "engine/runtime/Json.h"
 #include "gameplay/levels/data/LevelConfig.h"
+#include "gameplay/levels/data/PlayableLevel.h"
 #include "gameplay/levels/providers/ILevelProvider.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <numeric>
@@ -35,6 +38,9 @@ RandomOrder::RandomOrder(ILevelProvider& pool, Core::IPrefsPersistence& persiste
       cursor(persistence, savePrefix + Core::PreferenceKeys::GAME_RANDOM_LEVEL_INDEX_KEY) {}
 
 int RandomOrder::CurrentPoolIndex() {
+    if (pool.LevelsCount() == 0) {
+        throw UnplayableLevelError(fmt::format("the pool {} has no levels", Name(pool.LevelAsset().Type())));
+    }
     if (cachedRandomLevelIndexes.empty()) {
         cachedRandomLevelIndexes = ReadStored();
     }

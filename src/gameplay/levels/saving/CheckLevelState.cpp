@@ -1,25 +1,23 @@
 #include "gameplay/levels/saving/CheckLevelState.h"
 
 #include "gameplay/board/layout/GameFieldLayoutSettings.h"
+#include "gameplay/levels/data/PlayableLevel.h"
 #include "gameplay/levels/flow/LevelModelFactory.h"
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace Tolva::Gameplay {
 namespace {
 
-// What the board can show.
-constexpr int COLOR_COUNT = 12;
-constexpr int MOST_COLUMNS = 14;
-constexpr int TALLEST_COLUMN = 12;
-
-void Require(bool condition, const char* fault) {
+void Require(bool condition, std::string_view fault) {
     if (!condition) {
-        throw std::runtime_error(std::string("The saved level has ") + fault);
+        throw std::runtime_error("The saved level has " + std::string(fault));
     }
 }
 
@@ -38,18 +36,11 @@ std::map<int, int> CountColors(std::span<const Column> columns) {
 }
 
 void CheckLevel(const LevelData& level, const GameFieldLayouts& layouts) {
-    Require(level.levelDisplayType == LevelDisplayType::Default || level.levelDisplayType == LevelDisplayType::Question,
-            "an unknown display type");
-    Require(level.columns.size() <= MOST_COLUMNS, "too many columns");
+    const std::optional<std::string_view> fault = FaultOf(level);
+    Require(!fault, fault.value_or(""));
     if (const auto* custom =
             dynamic_cast<const CustomGameFieldLayoutSettings*>(&layouts.SettingsFor(level.layoutType))) {
         Require(level.columns.size() < custom->positions.size(), "more columns than its layout has places");
-    }
-    for (const Column& column : level.columns) {
-        Require(column.maxItemsCount > 0 && column.maxItemsCount <= TALLEST_COLUMN, "an impossible capacity");
-    }
-    for (const auto& [colorId, count] : CountColors(level.columns)) {
-        Require(colorId >= 0 && colorId < COLOR_COUNT, "an unknown colour");
     }
 }
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "contracts/gameplay/LevelData.h"
+
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+
+namespace Tolva::Gameplay {
+
+/// A pool's level that cannot be read or played, or a pool with no levels at all. The assets are damaged, and no other
+/// level may take its place, so the game cannot go on. The message names the pool, and the line when there is one.
+class UnplayableLevelError final : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// What keeps a level from being shown and won, as "an unknown colour"; nothing when it can be. A playable level has
+/// rings, in columns that the board can show and that hold them, every colour fills some column exactly, and it is not
+/// won before the first move.
+std::optional<std::string_view> FaultOf(const LevelData& level);
+
+} // namespace Tolva::Gameplay
