@@ -33,6 +33,7 @@ public:
             }
         }
         FillOverlay(world);
+        DrawLayers(overlay, redraw);
         const bool hasChanged =
             Update(screenPicture, Plan(world, Camera::Main(world), glm::max(screen.DrawingSize(), 1)), redraw, samples);
         if (hasChanged) {
@@ -84,6 +85,17 @@ private:
         }
     }
 
+    /// Each layer before the list that shows it, and so the innermost first.
+    void DrawLayers(const DrawList& list, Redraw redraw) {
+        for (const std::unique_ptr<DrawList::Layer>& layer : list.Layers()) {
+            DrawLayers(layer->content, redraw);
+            constexpr Color CLEAR{0, 0, 0, 0};
+            Update(resources.PictureOf(layer->picture),
+                   PlanShot(layer->picture->Size(), nullptr, queue, layer->content, layer->size, textureVersion, CLEAR),
+                   redraw, 0);
+        }
+    }
+
     Shot Plan(World& world, const Camera* camera, glm::ivec2 size) {
         queue.Clear();
         for (Drawable* drawable : world.Enabled<Drawable>().All()) {
@@ -91,8 +103,7 @@ private:
                 drawable->Submit(queue, *camera);
             }
         }
-        return PlanShot(size, camera, queue, overlay, world.GetScreen().Size(),
-                        [this](const Texture& texture) { return resources.TimesDrawn(texture); });
+        return PlanShot(size, camera, queue, overlay, world.GetScreen().Size(), textureVersion);
     }
 
     /// Whether the picture has changed.
@@ -114,6 +125,7 @@ private:
     }
 
     Gl::Resources resources;
+    const TextureVersion textureVersion = [this](const Texture& texture) { return resources.TimesDrawn(texture); };
     Gl::Painter painter{resources};
     Gl::Picture screenPicture;
     int warmUpStep = 0;
