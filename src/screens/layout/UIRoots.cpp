@@ -3,6 +3,7 @@
 #include "engine/ui/kit/Kit.h"
 #include "screens/layout/CanvasHelpers.h"
 #include "screens/layout/SafeArea.h"
+#include "screens/popups/UIPopupStack.h"
 
 namespace Tolva::Screens {
 
@@ -15,9 +16,11 @@ UIRoots AddRoots(Engine::SceneObject& parent, const Sdk::IAdScreenMetrics& metri
     canvas.Add<CanvasResolutionUpdater>(metrics, TABLET_RESOLUTION_MULTIPLIER);
     canvas.Add<SafeAreaSource>(IS_MOBILE_PLATFORM);
     canvas.Add<CanvasScreenSpaceCameraHelper>(canvas.Get<Engine::Canvas>());
-    return {.game = Engine::Kit::AddNode(canvas, "game").Object(),
-            .overlay = Engine::Kit::AddNode(canvas, "overlays").Object(),
-            .popups = Engine::Kit::AddNode(canvas, "popups").Object()};
+    Engine::SceneObject& game = Engine::Kit::AddNode(canvas, "game").Object();
+    Engine::SceneObject& overlay = Engine::Kit::AddNode(canvas, "overlays").Object();
+    Engine::SceneObject& popups = Engine::Kit::AddNode(canvas, "popups").Object();
+    popups.Add<UIPopupStack>();
+    return {.game = game, .overlay = overlay, .popups = popups};
 }
 
 } // namespace Tolva::Screens
