@@ -22,7 +22,7 @@ constexpr std::size_t ONE_QUAD = 6;
 std::shared_ptr<RenderTexture> GroupPictures::For(const CanvasGroup& group, glm::ivec2 size) {
     Entry& entry = pictures[&group];
     if (!entry.picture) {
-        entry.picture = std::make_shared<RenderTexture>(size);
+        entry.picture = std::make_shared<RenderTexture>(size, Sampling{TextureFilter::Nearest});
     }
     entry.picture->Resize(size);
     entry.isUsed = true;
