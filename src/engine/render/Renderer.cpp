@@ -92,7 +92,7 @@ private:
             constexpr Color CLEAR{0, 0, 0, 0};
             Update(resources.PictureOf(layer->picture),
                    PlanShot(layer->picture->Size(), nullptr, queue, layer->content, layer->size, textureVersion, CLEAR),
-                   redraw, 0);
+                   redraw, 0, Gl::Target::Depth::Without);
         }
     }
 
@@ -107,10 +107,11 @@ private:
     }
 
     /// Whether the picture has changed.
-    bool Update(Gl::Picture& picture, Shot shot, Redraw redraw, int samples) {
+    bool Update(Gl::Picture& picture, Shot shot, Redraw redraw, int samples,
+                Gl::Target::Depth depth = Gl::Target::Depth::With) {
         const glm::ivec2 size = shot.viewpoint.size;
         if (!picture.target || picture.target->Size() != size) {
-            picture.target.emplace(size, Gl::PixelFormat::Fastest());
+            picture.target.emplace(size, Gl::PixelFormat::Fastest(), 0, depth);
             redraw = Redraw::Everything;
         }
         const PixelBox damage =
