@@ -123,6 +123,13 @@ TEST_F(Ui, OnlyWhatIsOnTopAndInteractableTakesATap) {
     Tap(MIDDLE);
     EXPECT_THAT(clicks, ElementsAre("over", "under"));
 
+    popup.SetBlocksRaycasts(true);
+    popup.SetInteractable(true);
+    popup.SetHidden(true);
+    EXPECT_THAT(Tappable(), ElementsAre("under"));
+    popup.SetHidden(false);
+    EXPECT_THAT(Tappable(), ElementsAre("over"));
+
     AddVeil(AddOverlay(host->world, "dialog"));
     EXPECT_THAT(Tappable(), IsEmpty());
 }

@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <regex>
 #include <string>
@@ -127,6 +128,63 @@ TEST_P(ScreenFit, EverythingIsTranslatedReadableLargeEnoughAndClearOfNotchAndBan
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreenFit, testing::Values("en", "de", "es"));
+
+/// The finish popup on phones, tablets and windows of every shape, under notches of every depth.
+class FinishFit : public GameTest {
+protected:
+    static const SceneObject* Named(const SceneObject& object, std::string_view name) {
+        for (const SceneObject* child : object.Children()) {
+            const SceneObject* found = child->Name() == name ? child : Named(*child, name);
+            if (found != nullptr) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(FinishFit, TheCoinCounterAndTheTitleNeverCoverEachOther) {
+    struct Case {
+        glm::ivec2 size;
+        Screen::Insets insets;
+    };
+    const Case cases[] = {
+        {{540, 1080}, {}},
+        {{540, 1080}, {.top = 120}},
+        {{1080, 2340}, {.top = 150, .bottom = 60}},
+        {{768, 1024}, {.top = 80}},
+        {{1024, 768}, {.top = 80}},
+        {{1280, 720}, {}},
+        {{1280, 720}, {.top = 80}},
+        {{1280, 720}, {.top = 200}},
+        {{1280, 720}, {.left = 120, .right = 120, .top = 100, .bottom = 40}},
+        {{2400, 1080}, {.left = 90, .top = 90}},
+        {{640, 360}, {.top = 100}},
+        {{320, 240}, {.top = 60}},
+    };
+    Launch();
+    game->Dismiss();
+    game->Solve();
+    game->WaitUntil([&] { return std::ranges::count(game->Buttons(), "next") > 0; }, "the finish popup");
+    game->Settle();
+
+    Screen& screen = game->Host().screen;
+    const SceneObject& finish = *game->Ui().popupsRoot.FindChild("Finish");
+    for (const auto& [size, insets] : cases) {
+        SCOPED_TRACE(fmt::format("{}x{}, insets {} {} {} {}", size.x, size.y, insets.left, insets.right, insets.top,
+                                 insets.bottom));
+        screen.SetSize(size);
+        screen.SetInsets(insets);
+        game->Wait(0.05);
+        const Rect counter = Named(finish, "coin-counter")->Get<RectTransform>().ScreenRect();
+        const Rect title = Named(finish, "heading")->Get<RectTransform>().ScreenRect();
+        EXPECT_TRUE(counter.Intersect(title).IsEmpty());
+        EXPECT_GT(counter.Min().y, title.Max().y) << "the counter stays above the title";
+        for (const Rect& rect : {counter, title}) {
+            EXPECT_TRUE(screen.SafeArea().Contains(rect.Min()) && screen.SafeArea().Contains(rect.Max()));
+        }
+    }
+}
 
 } // namespace
 

@@ -201,6 +201,8 @@ TEST_F(OptionsPanel, HasRenderingSwitchesThatChangeThePicture) {
         const Engine::Bitmap bitmap = game->Gpu().Capture(game->Host().world);
         return std::vector(bitmap.Pixels().begin(), bitmap.Pixels().end());
     };
+    // The software driver can draw a faded control a shade apart the very first time it meets its art.
+    picture();
     const auto plain = picture();
     for (const char* label : {"Shadows", "FXAA", "MSAA 2", "MSAA 4", "Ground"}) {
         const auto toggle = Row<Sdk::SwitchOption>(label);

@@ -305,7 +305,8 @@ TEST_F(ShopReminder, LeadsToAShopThatHidesAnOpenInvitationUntilItCloses) {
 
     game->Tap("goto");
     game->Settle();
-    EXPECT_TRUE(Engine::RectTransform::Of(invitation).ScreenRect().IsEmpty());
+    EXPECT_TRUE(invitation.IsCovered());
+    EXPECT_THAT(game->Buttons(), Not(Contains("play")));
     game->Tap("close");
     game->Settle();
     EXPECT_THAT(game->Buttons(), testing::Contains("play"));

@@ -3,6 +3,7 @@
 #include "screens/popups/UIConfirmationView.h"
 #include "screens/popups/UIPopupFactory.h"
 #include "screens/popups/UIPopupManager.h"
+#include "screens/popups/UIPopupStack.h"
 #include "support/EngineTest.h"
 
 #include <string>
@@ -121,6 +122,40 @@ TEST_F(Popups, APassShowsASingleOnlyAtTheHeadAndEveryChainBehindIt) {
     manager.EnqueuePopup(UIPopup::Shop, QueueType::Single);
     EXPECT_THAT(RunPass(), ElementsAre("+RateUs", "-RateUs"));
     EXPECT_THAT(RunPass(), ElementsAre("+Shop", "-Shop"));
+}
+
+TEST_F(Popups, OnlyTheTopOneIsSeenAndThoseUnderItComeBackAsTheyWere) {
+    canvas.Add<UIPopupStack>();
+    const auto covered = [&] {
+        std::vector<std::string> names;
+        for (const UIPopup id : {UIPopup::Settings, UIPopup::Shop, UIPopup::RateUs}) {
+            if (factory.Create(id).IsCovered()) {
+                names.push_back(Name(id));
+            }
+        }
+        return names;
+    };
+    auto& settings = manager.Create(UIPopup::Settings, true);
+    RunSeconds(0.3);
+    auto& shop = manager.Create(UIPopup::Shop, true);
+    RunFrames();
+    EXPECT_THAT(covered(), IsEmpty()) << "the two cross over while the shop fades in";
+    RunSeconds(0.3);
+    EXPECT_THAT(covered(), ElementsAre("Settings"));
+    EXPECT_THAT(manager.ActivePopups(), ElementsAre(UIPopup::Settings, UIPopup::Shop));
+
+    shop.Hide();
+    auto& rate = manager.Create(UIPopup::RateUs, true);
+    RunFrames();
+    EXPECT_THAT(covered(), ElementsAre("Settings")) << "what is hidden stays so while the next one fades in";
+    RunSeconds(0.3);
+    EXPECT_THAT(covered(), ElementsAre("Settings"));
+
+    rate.Hide();
+    RunFrames();
+    EXPECT_THAT(covered(), IsEmpty());
+    EXPECT_EQ(dynamic_cast<PlainPopup&>(settings).Alpha(), 1);
+    EXPECT_TRUE(settings.IsVisible());
 }
 
 TEST_F(Popups, ThatCannotBeMadeAreNamedInTheError) {

@@ -4,19 +4,6 @@
 #include "screens/coins/CoinTemplates.h"
 
 namespace Tolva::App {
-namespace {
-
-/// Puts the other open popups out of sight while the shop is up: the reminder can lead to it over an invitation.
-/// By their scale, since each fades its own canvas group.
-void CoverOtherPopups(const Screens::UIPopupView& shop) {
-    for (const Engine::SceneObject* sibling : shop.Object().Parent()->Children()) {
-        if (const auto* popup = sibling->Find<Screens::UIPopupView>(); popup != nullptr && popup != &shop) {
-            popup->GetTransform().SetLocalScale(shop.IsVisible() && popup->IsVisible() ? 0.0f : 1.0f);
-        }
-    }
-}
-
-} // namespace
 
 Screens::UIShopCoinsAnimation& UIInstaller::CreateCoinsAnimation() {
     auto& animation = Screens::BuildCoinsAnimation(popupsRoot, host.assets);
@@ -48,7 +35,6 @@ Screens::UIPopupView& UIInstaller::CreateShopView() {
         game.cameraController.SetShowsBoard(!shop.IsVisible());
         hudLayer.SetAlpha(shop.IsVisible() ? 0 : 1);
         overlayLayer.SetAlpha(hudLayer.Alpha());
-        CoverOtherPopups(shop);
     };
     subscriptions += view.OnShow().Subscribe(followShop);
     subscriptions += view.OnHide().Subscribe(followShop);

@@ -1,14 +1,79 @@
 #include "engine/render/DrawList.h"
 
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace Tolva::Engine {
+
+DrawList::DrawList() = default;
+DrawList::DrawList(DrawList&&) noexcept = default;
+DrawList& DrawList::operator=(DrawList&&) noexcept = default;
+DrawList::~DrawList() = default;
 
 void DrawList::Clear() {
     state = {};
     vertices.clear();
     indices.clear();
     batches.clear();
+    for (std::size_t i = 0; i < layerCount; ++i) {
+        layers[i]->picture.reset();
+    }
+    layerCount = 0;
+}
+
+void DrawList::Append(const DrawList& other, float opacity) {
+    const State outer = state;
+    std::vector<DrawVertex> faded;
+    std::vector<std::uint16_t> local;
+    for (const Batch& batch : other.batches) {
+        state = batch.state;
+        if (outer.clip) {
+            const Box2 inner = batch.state.clip.value_or(*outer.clip);
+            state.clip = Box2{glm::max(inner.min, outer.clip->min), glm::min(inner.max, outer.clip->max)};
+        }
+        // In runs of whole quads, so that the local indices stay small.
+        const auto batchIndices = other.Indices().subspan(batch.firstIndex, batch.indexCount);
+        for (std::size_t first = 0; first < batchIndices.size(); first += 6) {
+            faded.clear();
+            local.clear();
+            for (std::size_t i = first; i < std::min(batchIndices.size(), first + 6); ++i) {
+                DrawVertex vertex = other.vertices[batchIndices[i]];
+                vertex.color.a = static_cast<std::uint8_t>(std::lround(vertex.color.a * opacity));
+                local.push_back(static_cast<std::uint16_t>(faded.size()));
+                faded.push_back(vertex);
+            }
+            AddTriangles(faded, local);
+        }
+    }
+    state = outer;
+}
+
+void DrawList::Translate(glm::vec2 offset) {
+    for (DrawVertex& vertex : vertices) {
+        vertex.position += glm::vec3(offset, 0);
+    }
+    for (Batch& batch : batches) {
+        if (batch.state.clip) {
+            batch.state.clip = Box2{batch.state.clip->min + offset, batch.state.clip->max + offset};
+        }
+    }
+    if (state.clip) {
+        state.clip = Box2{state.clip->min + offset, state.clip->max + offset};
+    }
+}
+
+DrawList::Layer& DrawList::AddLayer(std::shared_ptr<RenderTexture> picture, glm::vec2 size) {
+    if (layerCount == layers.size()) {
+        layers.push_back(std::make_unique<Layer>());
+    }
+    Layer& layer = *layers[layerCount++];
+    layer.picture = std::move(picture);
+    layer.size = size;
+    layer.content.Clear();
+    return layer;
 }
 
 void DrawList::AddRect(const Box2& box, const Color& color, const Box2& uv) {

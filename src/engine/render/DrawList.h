@@ -11,6 +11,7 @@
 
 namespace Tolva::Engine {
 
+class RenderTexture;
 class Texture;
 struct Material;
 
@@ -54,9 +55,19 @@ public:
         std::uint32_t indexCount = 0;
     };
 
+    /// Triangles that are drawn offscreen into `picture` before the list is drawn, so that the list can show them as
+    /// one textured rectangle. `content` spans (0, 0) to `size` in its own coordinates, as a screen does, and its
+    /// picture is that much at the picture's own resolution.
+    struct Layer;
+
     static constexpr Box2 WHOLE_TEXTURE{{0, 0}, {1, 1}};
 
-    /// Forgets the triangles and the state, and keeps the memory.
+    DrawList();
+    DrawList(DrawList&&) noexcept;
+    DrawList& operator=(DrawList&&) noexcept;
+    ~DrawList();
+
+    /// Forgets the triangles, the state and the layers, and keeps the memory.
     void Clear();
 
     /// Each applies to what is added afterwards.
@@ -73,16 +84,34 @@ public:
     /// `newIndices` count from the first of `newVertices`.
     void AddTriangles(std::span<const DrawVertex> newVertices, std::span<const std::uint16_t> newIndices);
 
+    /// Adds the triangles of another list, with their opacity scaled and their clips narrowed to the current one.
+    /// Its layers are not taken.
+    void Append(const DrawList& other, float opacity);
+    /// Moves every triangle and clip by `offset`; layers' contents stay as they are.
+    void Translate(glm::vec2 offset);
+    /// A new, empty layer, to be filled before the list is drawn.
+    Layer& AddLayer(std::shared_ptr<RenderTexture> picture, glm::vec2 size);
+
     bool IsEmpty() const { return indices.empty(); }
     std::span<const DrawVertex> Vertices() const { return vertices; }
     std::span<const std::uint32_t> Indices() const { return indices; }
     std::span<const Batch> Batches() const { return batches; }
+    /// In the order in which they were added. A layer's own layers are in its content.
+    std::span<const std::unique_ptr<Layer>> Layers() const { return {layers.data(), layerCount}; }
 
 private:
     State state;
     std::vector<DrawVertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<Batch> batches;
+    std::vector<std::unique_ptr<Layer>> layers; // Kept from frame to frame; only the first `layerCount` are in use.
+    std::size_t layerCount = 0;
+};
+
+struct DrawList::Layer {
+    std::shared_ptr<RenderTexture> picture;
+    glm::vec2 size{0};
+    DrawList content;
 };
 
 } // namespace Tolva::Engine

@@ -33,6 +33,7 @@ public:
             }
         }
         FillOverlay(world);
+        DrawLayers(overlay, redraw);
         const bool hasChanged =
             Update(screenPicture, Plan(world, Camera::Main(world), glm::max(screen.DrawingSize(), 1)), redraw, samples);
         if (hasChanged) {
@@ -84,6 +85,17 @@ private:
         }
     }
 
+    /// Each layer before the list that shows it, and so the innermost first.
+    void DrawLayers(const DrawList& list, Redraw redraw) {
+        for (const std::unique_ptr<DrawList::Layer>& layer : list.Layers()) {
+            DrawLayers(layer->content, redraw);
+            constexpr Color CLEAR{0, 0, 0, 0};
+            Update(resources.PictureOf(layer->picture),
+                   PlanShot(layer->picture->Size(), nullptr, queue, layer->content, layer->size, textureVersion, CLEAR),
+                   redraw, 0, Gl::Target::Depth::Without);
+        }
+    }
+
     Shot Plan(World& world, const Camera* camera, glm::ivec2 size) {
         queue.Clear();
         for (Drawable* drawable : world.Enabled<Drawable>().All()) {
@@ -91,15 +103,15 @@ private:
                 drawable->Submit(queue, *camera);
             }
         }
-        return PlanShot(size, camera, queue, overlay, world.GetScreen().Size(),
-                        [this](const Texture& texture) { return resources.TimesDrawn(texture); });
+        return PlanShot(size, camera, queue, overlay, world.GetScreen().Size(), textureVersion);
     }
 
     /// Whether the picture has changed.
-    bool Update(Gl::Picture& picture, Shot shot, Redraw redraw, int samples) {
+    bool Update(Gl::Picture& picture, Shot shot, Redraw redraw, int samples,
+                Gl::Target::Depth depth = Gl::Target::Depth::With) {
         const glm::ivec2 size = shot.viewpoint.size;
         if (!picture.target || picture.target->Size() != size) {
-            picture.target.emplace(size, Gl::PixelFormat::Fastest());
+            picture.target.emplace(size, Gl::PixelFormat::Fastest(), 0, depth);
             redraw = Redraw::Everything;
         }
         const PixelBox damage =
@@ -114,6 +126,7 @@ private:
     }
 
     Gl::Resources resources;
+    const TextureVersion textureVersion = [this](const Texture& texture) { return resources.TimesDrawn(texture); };
     Gl::Painter painter{resources};
     Gl::Picture screenPicture;
     int warmUpStep = 0;

@@ -13,7 +13,7 @@ Texture::Texture(Bitmap pixels, Sampling sampling, PixelLifetime lifetime)
     : bitmap(std::move(pixels)), size(bitmap.Size()), sampling(sampling), lifetime(lifetime),
       isOpaque(bitmap.IsOpaque()) {}
 
-Texture::Texture(glm::ivec2 size) : size(glm::max(size, 1)) {}
+Texture::Texture(glm::ivec2 size, Sampling sampling) : size(glm::max(size, 1)), sampling(sampling) {}
 
 void Texture::Update(const Bitmap& part, glm::ivec2 origin) {
     bitmap.Paste(part, origin);

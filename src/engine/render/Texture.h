@@ -55,7 +55,7 @@ public:
     void NoteUploaded() const;
 
 protected:
-    explicit Texture(glm::ivec2 size);
+    Texture(glm::ivec2 size, Sampling sampling);
     void Invalidate(glm::ivec2 newSize);
 
 private:
@@ -72,7 +72,7 @@ private:
 /// A texture that a camera draws into, with a 16-bit depth buffer. It takes no memory until a camera does.
 class RenderTexture final : public Texture {
 public:
-    explicit RenderTexture(glm::ivec2 size) : Texture(size) {}
+    explicit RenderTexture(glm::ivec2 size, Sampling sampling = {}) : Texture(size, sampling) {}
 
     void Resize(glm::ivec2 newSize);
 };

@@ -23,11 +23,17 @@ public:
     void Fill(DrawList& list) override {
         const Screen& screen = GetWorld().GetScreen();
         const float density = static_cast<float>(screen.DrawingSize().y) / static_cast<float>(screen.Height());
-        Painter(list, {.pixelsPerUnit = canvas.ScaleFactor() * density, .pixelSize = 1 / density}).PaintTree(Object());
+        Painter(list, {.pixelsPerUnit = canvas.ScaleFactor() * density,
+                       .pixelSize = 1 / density,
+                       .groupPictures = &groupPictures,
+                       .shown = {{0, 0}, glm::vec2(screen.Size())}})
+            .PaintTree(Object());
+        groupPictures.DropUnused();
     }
 
 private:
     const Canvas& canvas;
+    GroupPictures groupPictures;
 };
 
 class WorldOutput final : public Drawable {

@@ -69,6 +69,10 @@ private:
 };
 
 /// Fades its object and all under it, and can shut them off from pointers. It has no effect while it is disabled.
+///
+/// A group whose alpha lies between 0 and 1 is drawn as one picture: what it holds is put together offscreen at full
+/// strength, and that picture is laid over what is behind it with the group's alpha. So parts that overlap fade as one,
+/// and the part behind never shows through the part in front.
 class CanvasGroup final : public Component {
 public:
     explicit CanvasGroup(float alpha = 1) : alpha(alpha) {}
@@ -81,11 +85,16 @@ public:
     /// When off, taps go through.
     bool BlocksRaycasts() const { return blocksRaycasts; }
     void SetBlocksRaycasts(bool value) { blocksRaycasts = value; }
+    /// When on, its object and all under it are neither drawn nor reached by pointers, and the other settings are
+    /// kept for when it is turned off again.
+    bool IsHidden() const { return hidden; }
+    void SetHidden(bool value) { hidden = value; }
 
 private:
     float alpha;
     bool interactable = true;
     bool blocksRaycasts = true;
+    bool hidden = false;
 };
 
 /// Clips its object and all under it to its rectangle, for the eye and for pointers.

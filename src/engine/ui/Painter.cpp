@@ -1,5 +1,6 @@
 #include "engine/ui/Painter.h"
 
+#include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -11,9 +12,29 @@ namespace Tolva::Engine {
 namespace {
 
 constexpr float INVISIBLE = 0.5f / 255;
+constexpr float OPAQUE = 1 - INVISIBLE;
 constexpr float EPSILON = 1e-4f;
+constexpr float FAR_AWAY = 1e30f;
+constexpr std::size_t ONE_QUAD = 6;
 
 } // namespace
+
+std::shared_ptr<RenderTexture> GroupPictures::For(const CanvasGroup& group, glm::ivec2 size) {
+    Entry& entry = pictures[&group];
+    if (!entry.picture) {
+        entry.picture = std::make_shared<RenderTexture>(size, Sampling{TextureFilter::Nearest});
+    }
+    entry.picture->Resize(size);
+    entry.isUsed = true;
+    return entry.picture;
+}
+
+void GroupPictures::DropUnused() {
+    std::erase_if(pictures, [](const auto& entry) { return !entry.second.isUsed; });
+    for (auto& [group, entry] : pictures) {
+        entry.isUsed = false;
+    }
+}
 
 void Painter::FillRect(const Rect& rect, Color color, const Box2& uv) {
     if (rect.IsEmpty()) {
@@ -47,11 +68,22 @@ void Painter::PaintTree(const SceneObject& object, float parentAlpha) {
         return;
     }
     const auto* group = object.Find<CanvasGroup>();
-    const float ownAlpha = group != nullptr && group->IsEnabled() ? parentAlpha * group->Alpha() : parentAlpha;
-    if (ownAlpha < INVISIBLE) {
+    const bool isGrouped = group != nullptr && group->IsEnabled();
+    if (isGrouped && group->IsHidden()) {
         return;
     }
+    const float groupAlpha = isGrouped ? group->Alpha() : 1;
+    if (parentAlpha * groupAlpha < INVISIBLE) {
+        return;
+    }
+    if (groupAlpha < OPAQUE && target.groupPictures != nullptr && target.pixelSize > 0) {
+        PaintAsOne(object, *group, parentAlpha * groupAlpha);
+    } else {
+        PaintContent(object, parentAlpha * groupAlpha);
+    }
+}
 
+void Painter::PaintContent(const SceneObject& object, float ownAlpha) {
     const std::optional<Box2> outerClip = list.CurrentState().clip;
     if (const auto* mask = object.Find<Mask>(); mask != nullptr && mask->IsEnabled()) {
         Enter(object);
@@ -77,6 +109,49 @@ void Painter::PaintTree(const SceneObject& object, float parentAlpha) {
         PaintTree(*child, ownAlpha);
     }
     list.SetClip(outerClip);
+}
+
+void Painter::PaintAsOne(const SceneObject& object, const CanvasGroup& group, float opacity) {
+    DrawList content;
+    Painter inner(content, target);
+    inner.PaintContent(object, 1);
+
+    // What it holds, where it can be seen.
+    Box2 reach{glm::vec2(FAR_AWAY), glm::vec2(-FAR_AWAY)};
+    for (const DrawList::Batch& batch : content.Batches()) {
+        Box2 own{glm::vec2(FAR_AWAY), glm::vec2(-FAR_AWAY)};
+        for (const std::uint32_t index : content.Indices().subspan(batch.firstIndex, batch.indexCount)) {
+            own.min = glm::min(own.min, glm::vec2(content.Vertices()[index].position));
+            own.max = glm::max(own.max, glm::vec2(content.Vertices()[index].position));
+        }
+        if (batch.state.clip) {
+            own = {glm::max(own.min, batch.state.clip->min), glm::min(own.max, batch.state.clip->max)};
+        }
+        reach = {glm::min(reach.min, own.min), glm::max(reach.max, own.max)};
+    }
+    const Box2 seen = list.CurrentState().clip.value_or(target.shown);
+    reach = {glm::max(reach.min, glm::max(seen.min, target.shown.min)),
+             glm::min(reach.max, glm::min(seen.max, target.shown.max))};
+    // On whole pixels, so that the picture lands on the grid that it was drawn for.
+    const glm::vec2 min = glm::floor(reach.min / target.pixelSize) * target.pixelSize;
+    const glm::ivec2 pixels(glm::ceil((reach.max - min) / target.pixelSize - EPSILON));
+    if (pixels.x > 0 && pixels.y > 0) {
+        if (content.Layers().empty() && content.Indices().size() <= ONE_QUAD) {
+            // A single quad cannot overlap itself, so it needs no picture of its own.
+            list.Append(content, opacity);
+        } else {
+            const glm::vec2 size = glm::vec2(pixels) * target.pixelSize;
+            DrawList::Layer& layer = list.AddLayer(target.groupPictures->For(group, pixels), size);
+            content.Translate(-min);
+            layer.content = std::move(content);
+            const DrawList::State outer = list.CurrentState();
+            list.SetTexture(layer.picture);
+            list.SetMaterial(nullptr);
+            list.AddRect({min, min + size}, Color{1, 1, 1, opacity});
+            list.SetTexture(outer.texture);
+            list.SetMaterial(outer.material);
+        }
+    }
 }
 
 void Painter::Enter(const SceneObject& object) {

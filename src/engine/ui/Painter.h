@@ -4,10 +4,30 @@
 #include "engine/runtime/Math.h"
 
 #include <memory>
+#include <unordered_map>
 
 namespace Tolva::Engine {
 
+class CanvasGroup;
+class RenderTexture;
 class SceneObject;
+
+/// The offscreen pictures of the groups that fade, kept from one filling of a list to the next.
+class GroupPictures {
+public:
+    /// The group's picture, at that size.
+    std::shared_ptr<RenderTexture> For(const CanvasGroup& group, glm::ivec2 size);
+    /// Lets go of the pictures that have not been asked for since the last call.
+    void DropUnused();
+
+private:
+    struct Entry {
+        std::shared_ptr<RenderTexture> picture;
+        bool isUsed = false;
+    };
+
+    std::unordered_map<const CanvasGroup*, Entry> pictures;
+};
 
 /// Turns an interface tree into triangles. A graphic is handed one that is set to its object's space and opacity.
 class Painter {
@@ -19,6 +39,11 @@ public:
         float pixelsPerUnit = 1;
         /// The size of a drawn pixel in the list's space, or 0 where there is no grid to keep to.
         float pixelSize = 0;
+        /// Where a group that fades keeps its picture, which is drawn on the grid of `pixelSize` and within `shown`.
+        /// Without it, or without a grid, each graphic of the group is faded by itself.
+        GroupPictures* groupPictures = nullptr;
+        /// The part of the list's space that is seen.
+        Box2 shown{};
     };
 
     Painter(DrawList& list, const Target& target) : list(list), target(target) {}
@@ -35,6 +60,10 @@ public:
 
 private:
     void PaintTree(const SceneObject& object, float parentAlpha);
+    /// The object and all under it, at that opacity.
+    void PaintContent(const SceneObject& object, float ownAlpha);
+    /// The object and all under it as one picture, laid over the list with that opacity.
+    void PaintAsOne(const SceneObject& object, const CanvasGroup& group, float opacity);
     void Enter(const SceneObject& object);
     glm::vec3 ToList(glm::vec2 local) const;
     Box2 Bounds(const Rect& rect) const;

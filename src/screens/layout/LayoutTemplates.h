@@ -17,4 +17,9 @@ Engine::RectTransform& AddBannerPanel(Engine::Kit::Parent column, const Sdk::IAd
 /// The safe area above the banner: where a screen's own content goes. `parent` fills the canvas.
 Engine::RectTransform& AddContentArea(Engine::Kit::Parent parent, const Sdk::IAdScreenMetrics& metrics);
 
+/// A node of `naturalSize` in the middle of `place`, drawn smaller, evenly, whenever `place` is too small for it.
+/// What goes under it is laid out at its natural size.
+Engine::RectTransform& AddShrinkingNode(Engine::Kit::Parent parent, std::string name, const Engine::Placement& place,
+                                        glm::vec2 naturalSize);
+
 } // namespace Tolva::Screens

@@ -3,6 +3,7 @@
 #include "engine/ui/kit/Kit.h"
 #include "screens/layout/CanvasHelpers.h"
 #include "screens/layout/SafeArea.h"
+#include "screens/popups/UIPopupStack.h"
 
 namespace Tolva::Screens {
 
@@ -10,9 +11,11 @@ UIRoots AddRoots(Engine::SceneObject& parent, const Sdk::IAdScreenMetrics& metri
     Engine::SceneObject& canvas = Engine::Kit::AddCanvas(parent, "canvas").Object();
     FitToScreen(canvas, metrics);
     canvas.Add<CanvasScreenSpaceCameraHelper>(canvas.Get<Engine::Canvas>());
-    return {.game = Engine::Kit::AddNode(canvas, "game").Object(),
-            .overlay = Engine::Kit::AddNode(canvas, "overlays").Object(),
-            .popups = Engine::Kit::AddNode(canvas, "popups").Object()};
+    Engine::SceneObject& game = Engine::Kit::AddNode(canvas, "game").Object();
+    Engine::SceneObject& overlay = Engine::Kit::AddNode(canvas, "overlays").Object();
+    Engine::SceneObject& popups = Engine::Kit::AddNode(canvas, "popups").Object();
+    popups.Add<UIPopupStack>();
+    return {.game = game, .overlay = overlay, .popups = popups};
 }
 
 void FitToScreen(Engine::SceneObject& canvas, const Sdk::IAdScreenMetrics& metrics) {

@@ -10,7 +10,8 @@ class IAdScreenMetrics;
 
 namespace Tolva::Screens {
 
-/// The three layers of the game's canvas, from the back. Each fills the screen.
+/// The three layers of the game's canvas, from the back. Each fills the screen. Of the popups, only the top one is
+/// seen.
 struct UIRoots {
     Engine::SceneObject& game;
     Engine::SceneObject& overlay;

@@ -51,6 +51,15 @@ void UIPopupView::Hide(bool animated) {
     onHide.Raise(*this);
 }
 
+bool UIPopupView::IsFullyShown() const {
+    return isVisible && Object().IsActiveInHierarchy() && CanvasGroup().Alpha() >= 1;
+}
+
+void UIPopupView::SetCovered(bool value) {
+    isCovered = value;
+    CanvasGroup().SetHidden(value);
+}
+
 void UIPopupView::OnDisable() {
     Engine::Tweens::Kill(CanvasGroup());
 }

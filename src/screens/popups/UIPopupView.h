@@ -21,9 +21,15 @@ public:
     virtual UIPopup PopupId() const = 0;
     /// From the start of the fade-in to the start of the fade-out.
     bool IsVisible() const { return isVisible; }
+    /// From the end of the fade-in to the start of the fade-out.
+    bool IsFullyShown() const;
 
     const Engine::Event<UIPopupView&>& OnShow() const { return onShow; }
     const Engine::Event<UIPopupView&>& OnHide() const { return onHide; }
+
+    /// Whether a popup over it hides it from sight and from taps. It goes on as if it were seen, and shows as it is
+    /// once it is uncovered.
+    bool IsCovered() const { return isCovered; }
 
 protected:
     explicit UIPopupView(Engine::CanvasGroup& canvasGroup, float animationDuration = DEFAULT_ANIMATION_DURATION)
@@ -37,8 +43,13 @@ protected:
     virtual void OnHideAnimationFinished() {}
 
 private:
+    friend class UIPopupStack;
+
+    void SetCovered(bool value);
+
     float animationDuration;
     bool isVisible = false;
+    bool isCovered = false;
     Engine::Event<UIPopupView&> onShow;
     Engine::Event<UIPopupView&> onHide;
 };

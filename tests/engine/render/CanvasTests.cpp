@@ -7,6 +7,9 @@
 #include "engine/ui/kit/Kit.h"
 #include "support/EngineTest.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace Tolva::Tests {
 namespace {
 
@@ -72,6 +75,71 @@ TEST_F(WorldCanvas, ShowsASkeletonThatMovesAndTakesAMaterialAsOnePicture) {
     const Color32 grey = PixelAt(0, 200);
     EXPECT_EQ(grey, (Color32{grey.r, grey.r, grey.r, 255}));
     EXPECT_NE(grey, BLACK);
+}
+
+/// A screen canvas on a screen that is drawn at twice its size, as a dense one is.
+class ScreenCanvas : public EngineTest {
+protected:
+    ScreenCanvas() {
+        host->screen.SetSize({SIDE, SIDE});
+        host->screen.SetDrawingSize(glm::ivec2(2 * SIDE));
+        group.Object().SetActive(true);
+    }
+
+    /// Only what has changed is drawn anew, as in the game.
+    Bitmap Picture() {
+        gpu.renderer.Draw(host->world);
+        return gpu.renderer.ReadPixels();
+    }
+
+    /// The largest difference of any channel between `faded` and `whole` made that much transparent over black.
+    static int FadedBy(const Bitmap& faded, const Bitmap& whole, float alpha) {
+        int most = 0;
+        for (int y = 0; y < whole.Height(); ++y) {
+            for (int x = 0; x < whole.Width(); ++x) {
+                const Color32 is = faded.At(x, y);
+                const Color32 was = whole.At(x, y);
+                for (const auto channel : {&Color32::r, &Color32::g, &Color32::b}) {
+                    most = std::max(most, std::abs(is.*channel - static_cast<int>(was.*channel * alpha + 0.5f)));
+                }
+            }
+        }
+        return most;
+    }
+
+    OffscreenRenderer gpu;
+    Canvas& canvas = AddCanvas(Root(), "canvas");
+    CanvasGroup& group = AddView(canvas, "group");
+};
+
+TEST_F(ScreenCanvas, AGroupThatFadesLooksAsItsWholePictureMadeTransparent) {
+    AddImage(group, "back", Center({-100, 0}, {401, 400}), nullptr, {0, 0, 1});
+    CanvasGroup& inner = AddView(group, "inner");
+    inner.Object().SetActive(true);
+    Image& front = AddImage(inner, "front", Center({100, 33}, {400, 400}), nullptr, {1, 0, 0});
+    const Bitmap whole = Picture();
+    ASSERT_EQ(whole.At(SIDE, SIDE), RED);
+
+    group.SetAlpha(0.5f);
+    EXPECT_LE(FadedBy(Picture(), whole, 0.5f), 1) << "nothing behind shows through, and every edge stays where it was";
+    EXPECT_EQ(Picture().At(SIDE, SIDE).b, 0);
+
+    front.SetColor({0, 1, 0});
+    group.SetAlpha(1);
+    const Bitmap green = Picture();
+    group.SetAlpha(0.5f);
+    EXPECT_LE(FadedBy(Picture(), green, 0.5f), 1) << "a change inside reaches the picture";
+
+    inner.SetAlpha(0.5f);
+    group.SetAlpha(1);
+    const Bitmap nested = Picture();
+    EXPECT_NEAR(nested.At(SIDE, SIDE).g, 128, 1);
+    EXPECT_NEAR(nested.At(SIDE, SIDE).b, 128, 1);
+    group.SetAlpha(0.25f);
+    EXPECT_LE(FadedBy(Picture(), nested, 0.25f), 1);
+
+    group.SetHidden(true);
+    EXPECT_EQ(FadedBy(Picture(), whole, 0), 0);
 }
 
 } // namespace

@@ -102,9 +102,10 @@ std::optional<Color32> PlainColorOf(const BatchDraw& draw) {
 
 class Planner {
 public:
-    Planner(glm::ivec2 size, const TextureVersion& textureVersion)
+    Planner(glm::ivec2 size, const TextureVersion& textureVersion, Color background)
         : whole{{0, 0}, size}, textureVersion(textureVersion) {
         shot.viewpoint.size = size;
+        shot.clearColor = background;
     }
 
     void AddCamera(const Camera& camera, const DrawQueue& queue) {
@@ -321,8 +322,8 @@ private:
 } // namespace
 
 Shot PlanShot(glm::ivec2 size, const Camera* camera, const DrawQueue& queue, const DrawList& overlay,
-              glm::vec2 screenSize, const TextureVersion& textureVersion) {
-    Planner planner(size, textureVersion);
+              glm::vec2 screenSize, const TextureVersion& textureVersion, Color background) {
+    Planner planner(size, textureVersion, background);
     if (camera) {
         planner.AddCamera(*camera, queue);
     }

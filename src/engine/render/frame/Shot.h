@@ -70,9 +70,9 @@ struct Shot {
 /// How often a camera has drawn into the texture.
 using TextureVersion = std::function<std::uint64_t(const Texture&)>;
 
-/// Without a camera, the queue is ignored and the overlay is drawn on black. `overlay` is in screen pixels, which are
-/// stretched over the target's `size`.
+/// Without a camera, the queue is ignored and the overlay is drawn on `background`. `overlay` is in screen pixels,
+/// which are stretched over the target's `size`.
 Shot PlanShot(glm::ivec2 size, const Camera* camera, const DrawQueue& queue, const DrawList& overlay,
-              glm::vec2 screenSize, const TextureVersion& textureVersion);
+              glm::vec2 screenSize, const TextureVersion& textureVersion, Color background = {0, 0, 0, 1});
 
 } // namespace Tolva::Engine

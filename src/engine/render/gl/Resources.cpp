@@ -29,6 +29,7 @@ void Apply(const Sampling& sampling) {
 void Resources::Bind(TextureUnit unit, const std::shared_ptr<const Texture>& texture) {
     if (const auto drawn = pictures.find(texture->Id()); drawn != pictures.end() && drawn->second.copy.target) {
         Gl::Bind(unit, drawn->second.copy.target->ColorTexture());
+        Apply(texture->SamplingMode());
         return;
     }
     auto& [original, uploaded] = textures[texture->Id()];

@@ -7,7 +7,8 @@
 
 namespace Tolva::Engine::Gl {
 
-Target::Target(glm::ivec2 size, const PixelFormat& format, int samples) : size(size), samples(samples) {
+Target::Target(glm::ivec2 size, const PixelFormat& format, int samples, Depth depthUse) : size(size), samples(samples) {
+    const bool hasDepth = samples > 0 || depthUse == Depth::With;
     if (samples > 0) {
         GLint mostSamples = 0;
         glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
@@ -21,9 +22,11 @@ Target::Target(glm::ivec2 size, const PixelFormat& format, int samples) : size(s
         Gl::Bind(TextureUnit::Main, color);
         format.Define(size);
         SetSampling(GL_LINEAR, GL_LINEAR);
-        Gl::Bind(TextureUnit::Main, depth);
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, size.x, size.y);
-        SetSampling(GL_NEAREST, GL_NEAREST);
+        if (hasDepth) {
+            Gl::Bind(TextureUnit::Main, depth);
+            glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, size.x, size.y);
+            SetSampling(GL_NEAREST, GL_NEAREST);
+        }
         Gl::Bind(TextureUnit::Main, 0);
     }
     const auto attach = [&](GLenum attachment, GLuint texture, GLuint renderbuffer) {
@@ -37,7 +40,9 @@ Target::Target(glm::ivec2 size, const PixelFormat& format, int samples) : size(s
     attach(GL_COLOR_ATTACHMENT0, color, sampledColor);
     Bind();
     attach(GL_COLOR_ATTACHMENT0, color, sampledColor);
-    attach(GL_DEPTH_ATTACHMENT, depth, sampledDepth);
+    if (hasDepth) {
+        attach(GL_DEPTH_ATTACHMENT, depth, sampledDepth);
+    }
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw std::runtime_error(fmt::format("The graphics driver cannot draw {} x {} pixels", size.x, size.y));
     }

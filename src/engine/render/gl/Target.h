@@ -6,11 +6,14 @@
 
 namespace Tolva::Engine::Gl {
 
-/// Somewhere to draw: colour and 16 bits of depth. Both can be sampled, unless it is multisampled.
+/// Somewhere to draw: colour and, unless it is only for flat drawing, 16 bits of depth. Both can be sampled, unless it
+/// is multisampled.
 class Target {
 public:
-    /// Throws `std::runtime_error` if the driver cannot make it. A multisampled target is always RGBA.
-    Target(glm::ivec2 size, const PixelFormat& format, int samples = 0);
+    enum class Depth { With, Without };
+
+    /// Throws `std::runtime_error` if the driver cannot make it. A multisampled target is always RGBA and has depth.
+    Target(glm::ivec2 size, const PixelFormat& format, int samples = 0, Depth depth = Depth::With);
 
     glm::ivec2 Size() const { return size; }
     int Samples() const { return samples; }

@@ -32,7 +32,8 @@ SceneObject* FindHit(SceneObject& object, glm::vec2 point) {
     if (!object.IsActiveInHierarchy()) {
         return nullptr;
     }
-    if (const auto* group = object.Find<CanvasGroup>(); group && group->IsEnabled() && !group->BlocksRaycasts()) {
+    if (const auto* group = object.Find<CanvasGroup>();
+        group && group->IsEnabled() && (!group->BlocksRaycasts() || group->IsHidden())) {
         return nullptr;
     }
     if (const auto* mask = object.Find<Mask>(); mask && mask->IsEnabled() && !Covers(object, point)) {
