@@ -28,7 +28,6 @@ void Play(const LaunchOptions& options) {
     if (settings.device.timeZone) {
         Engine::UseTimeZone(*settings.device.timeZone);
     }
-    Engine::UseDecimalMarkOfTheUser();
 
     Engine::Window window(Identity::NAME, Identity::IDENTIFIER, options.size);
     window.SetIcon(Engine::Svg(files.Read("art/icon.svg")).Rasterise({128, 128}));
