@@ -30,7 +30,6 @@ void Play(const LaunchOptions& options) {
     if (settings.device.timeZone) {
         Engine::UseTimeZone(*settings.device.timeZone);
     }
-    Engine::UseDecimalMarkOfTheUser();
 
     Engine::Window window(Identity::NAME, Identity::IDENTIFIER, options.size);
     // The application checks it too, but then the sound card would have spoken first.

@@ -246,7 +246,7 @@ TEST_F(ShopScreen, ShowsAsManyItemsOfALongListAsItsPagesHold) {
     EXPECT_THAT(game->Buttons(), Not(Contains("cell"))) << "the slots without an item are off";
 }
 
-TEST_F(ShopScreen, ShowsAnItemOfAnUnlockTypeItCannotOfferWithoutAPriceAndSellsItForNothing) {
+TEST_F(ShopScreen, ShowsAnItemOfAnUnlockTypeItCannotOfferWithoutAPriceAndLeavesItLocked) {
     const Engine::Json items = {
         {{"Id", "background_2"}, {"Category", 2}, {"Content", {{"UnlockType", 2}, {"Amount", 40}}}},
         {{"Id", "new_1"}, {"Category", 2}, {"Content", {{"UnlockType", 7}, {"Amount", 5}}}},
@@ -263,6 +263,9 @@ TEST_F(ShopScreen, ShowsAnItemOfAnUnlockTypeItCannotOfferWithoutAPriceAndSellsIt
     game->Settle();
     EXPECT_EQ(Coins(), 100);
     EXPECT_NE(Background(), "new_1");
+    const std::optional<Core::StorageItem> item = game->Project().storage.GetItem("new_1");
+    ASSERT_TRUE(item);
+    EXPECT_FALSE(game->Ui().shopService.IsItemUnlocked(*item));
 }
 
 TEST_F(ShopScreen, LeavesSticksOutOfTheAnalytics) {

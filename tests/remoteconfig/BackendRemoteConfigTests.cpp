@@ -148,6 +148,24 @@ TEST_F(BackendRemoteConfig, TakesAValueOnlyAsItsOwnType) {
     EXPECT_FALSE(config->GetValue(Keys::SpecialModeConfig));
 }
 
+TEST_F(BackendRemoteConfig, ReadsANumberInATextWithTheDecimalMarkOfTheDevice) {
+    ConfigureBackend();
+    Open();
+    Fetch(R"([{"key":"point","value":"1.5"},{"key":"comma","value":"1,5"},{"key":"whole","value":" 2 "}])");
+    const struct {
+        const char* locale;
+        double point; ///< 0 when the text is not a number there.
+        double comma;
+    } cases[] = {{"en-US", 1.5, 0}, {"de-DE", 0, 1.5}, {"pt_BR", 0, 1.5}, {"de-CH", 1.5, 0}};
+    for (const auto& [locale, point, comma] : cases) {
+        machine.system.facts.locale = locale;
+        Open();
+        EXPECT_EQ(config->Item(RemoteConfigKeyDouble("point")), point) << locale;
+        EXPECT_EQ(config->Item(RemoteConfigKeyFloat("comma")), static_cast<float>(comma)) << locale;
+        EXPECT_EQ(config->Item(RemoteConfigKeyDouble("whole")), 2.0) << locale;
+    }
+}
+
 TEST_F(BackendRemoteConfig, UpdatesOnAReturnOnceALocalDayOrAfterItsInterval) {
     constexpr double HOUR = 3600.0;
     machine.time.SetUtcOffset(std::chrono::hours(10)); // It is 22:00.

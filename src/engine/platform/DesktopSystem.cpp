@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <locale>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -98,26 +97,7 @@ HardwareFacts DetectHardware(const Window& window) {
     return facts;
 }
 
-class DecimalMark final : public std::numpunct<char> {
-public:
-    explicit DecimalMark(char mark) : mark(mark) {}
-
-private:
-    char do_decimal_point() const override { return mark; }
-
-    char mark;
-};
-
 } // namespace
-
-void UseDecimalMarkOfTheUser() {
-    try {
-        const char mark = std::use_facet<std::numpunct<char>>(std::locale("")).decimal_point();
-        std::locale::global(std::locale(std::locale::classic(), new DecimalMark(mark))); // The locale owns it.
-    } catch (const std::runtime_error&) {
-        return; // The environment names a locale that is not installed, so the point stays.
-    }
-}
 
 fs::path Xdg::DataHome() {
     return UserDirectory("XDG_DATA_HOME", ".local/share");

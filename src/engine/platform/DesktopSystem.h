@@ -22,10 +22,6 @@ std::filesystem::path CacheHome();
 
 } // namespace Xdg
 
-/// Gives the global C++ locale the decimal mark of the user's, and nothing else of it. Call it before any thread
-/// starts.
-void UseDecimalMarkOfTheUser();
-
 /// A Linux desktop. The window must outlive it.
 class DesktopSystem final : public ISystem {
 public:

@@ -31,6 +31,16 @@ bool Holds(const auto& list, std::string_view text) {
     return std::ranges::find(list, text) != list.end();
 }
 
+class DecimalMarkFacet final : public std::numpunct<char> {
+public:
+    explicit DecimalMarkFacet(char mark) : mark(mark) {}
+
+private:
+    char do_decimal_point() const override { return mark; }
+
+    char mark;
+};
+
 } // namespace
 
 NumberCulture::NumberCulture(std::string_view languageTag) {
@@ -43,6 +53,10 @@ NumberCulture::NumberCulture(std::string_view languageTag) {
     const bool isComma = Holds(COMMA_LANGUAGES, language) ? !Holds(POINT_EXCEPTIONS, languageAndRegion)
                                                           : Holds(COMMA_EXCEPTIONS, languageAndRegion);
     decimalMark = isComma ? ',' : '.';
+}
+
+std::locale NumberCulture::Locale() const {
+    return {std::locale::classic(), new DecimalMarkFacet(decimalMark)}; // The locale owns the facet.
 }
 
 } // namespace Tolva::Engine

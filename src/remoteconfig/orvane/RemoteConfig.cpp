@@ -4,10 +4,12 @@
 #include "core/logging/DevLog.h"
 #include "device/native/NativeUtilities.h"
 #include "engine/platform/ApplicationInfo.h"
+#include "engine/platform/ISystem.h"
 #include "engine/runtime/Json.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Waits.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/text/NumberCulture.h"
 #include "remoteconfig/orvane/RemoteConfigRequest.h"
 
 #include <fmt/format.h>
@@ -82,6 +84,7 @@ ValueMap RemoteConfig::ParseResponse(const Engine::Json& list) {
 
 RemoteConfig::RemoteConfig(Backend::OrvaneCore& core, Engine::KeyValueStore& store)
     : core(core), store(store), platform(core.Networking().GetPlatform()),
+      numberFormat(Engine::NumberCulture(platform.system.Facts().locale).Locale()),
       persistence(core.StorageDirectory(), core.Options().server), writes(platform.runtime.Workers()) {}
 
 void RemoteConfig::SetDefaults(const std::string& fileName) {

@@ -6,6 +6,7 @@
 #include "remoteconfig/orvane/RemoteConfigPersistence.h"
 
 #include <limits>
+#include <locale>
 #include <memory>
 #include <optional>
 #include <string>
@@ -88,6 +89,8 @@ private:
                 const std::function<bool(const Engine::Json&)>& take) const;
     template <typename T>
     T Lookup(std::string_view key, std::string_view type, std::optional<T> (*convert)(const Engine::Json&)) const;
+    /// A number, a boolean, or a text that holds a number in the device's format.
+    double Number(std::string_view key, std::string_view type) const;
 
     void Configure(const Configuration& configuration);
     void ResetFetchDateOnVersionChange();
@@ -106,6 +109,7 @@ private:
     Backend::OrvaneCore& core;
     Engine::KeyValueStore& store;
     const Backend::Platform& platform;
+    std::locale numberFormat; ///< The device's.
     RemoteConfigPersistence persistence;
     Engine::SerialQueue writes;
     Meta meta;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <locale>
 #include <sstream>
 #include <utility>
 
@@ -27,14 +28,15 @@ std::optional<std::string> AsText(const Engine::Json& value) {
     return value.is_string() ? std::optional(value.get<std::string>()) : std::nullopt;
 }
 
-std::optional<double> AsNumber(const Engine::Json& value) {
+std::optional<double> AsNumber(const Engine::Json& value, const std::locale& format) {
     if (value.is_number()) {
         return value.get<double>();
     }
     if (value.is_boolean()) {
         return value.get<bool>() ? 1.0 : 0.0;
     }
-    std::istringstream text(AsText(value).value_or("")); // In the current locale's number format.
+    std::istringstream text(AsText(value).value_or(""));
+    text.imbue(format);
     double number = 0.0;
     return text >> number && (text >> std::ws).eof() ? std::optional(number) : std::nullopt;
 }
@@ -93,12 +95,21 @@ bool RemoteConfig::Item(RemoteConfigKeyBool key) const {
     return Lookup(key.RawValue(), "bool", AsBool);
 }
 
+double RemoteConfig::Number(std::string_view key, std::string_view type) const {
+    std::optional<double> result;
+    Lookup(key, type, [&](const Engine::Json& value) {
+        result = AsNumber(value, numberFormat);
+        return result.has_value();
+    });
+    return result.value_or(0.0);
+}
+
 float RemoteConfig::Item(RemoteConfigKeyFloat key) const {
-    return static_cast<float>(Lookup(key.RawValue(), "float", AsNumber));
+    return static_cast<float>(Number(key.RawValue(), "float"));
 }
 
 double RemoteConfig::Item(RemoteConfigKeyDouble key) const {
-    return Lookup(key.RawValue(), "double", AsNumber);
+    return Number(key.RawValue(), "double");
 }
 
 std::string RemoteConfig::Item(RemoteConfigKeyString key) const {
