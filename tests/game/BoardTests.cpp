@@ -200,6 +200,8 @@ struct Opening {
     int levelIndex;
     std::size_t columnCount;
     std::size_t tallestStack;
+
+    friend void PrintTo(const Opening& opening, std::ostream* out) { *out << opening.board; }
 };
 
 class BoardOpening : public GameTest, public testing::WithParamInterface<Opening> {
