@@ -189,8 +189,15 @@ TEST_F(Programs, RunSilentOnADamagedStoreTakeALinkAndANotificationFromLaterLaunc
     const fs::path data = DirectoryWith("tolva", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                                      fs::perms::others_read | fs::perms::others_exec);
     FileWith("tolva/prefs.db", std::string(4096, '!'));
-    fs::permissions(data / "prefs.db",
-                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    // And what an older version left there open to others, as it made the files in such a directory.
+    FileWith("tolva/analytics.jsonl", "");
+    DirectoryWith("tolva/tickets", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                       fs::perms::others_read | fs::perms::others_exec);
+    FileWith("tolva/tickets/1.json", "{}");
+    for (const char* file : {"prefs.db", "analytics.jsonl", "tickets/1.json"}) {
+        fs::permissions(data / file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                         fs::perms::others_read);
+    }
     Process running(Process::Built("tolva"), {"--size", "180x360"}, Variables());
     EXPECT_THAT(running.ReadLine().value(), HasSubstr("runs silent"));
     EXPECT_THAT(running.ReadLine().value(), HasSubstr("starts afresh"));
