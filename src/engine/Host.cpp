@@ -9,6 +9,7 @@ namespace {
 
 std::filesystem::path StoreFileIn(const std::filesystem::path& dataDirectory) {
     MakePrivateDirectory(dataDirectory);
+    MakeContentsPrivate(dataDirectory);
     return dataDirectory / "prefs.db";
 }
 

@@ -166,6 +166,7 @@ TEST(DeviceSettings, TakeTagsZonesAndEdgesThatLeaveAGameAndNameTheKeyOfAnyOther)
         {{{"time_zone", "Europe//Madrid"}}, "time_zone"},
         {{{"time_zone", ":Europe/Madrid"}}, "time_zone"},
         {{{"time_zone", "Europe/Madrid "}}, "time_zone"},
+        {{{"time_zone", ""}}, "time_zone"},
         {{{"safe_area", {{"top", 48}, {"bottom", 0}}}}, ""},
         {{{"safe_area", {{"right", 8192.5}}}}, "safe_area.right"},
         {{{"safe_area", {{"bottom", -0.5}}}}, "safe_area.bottom"},

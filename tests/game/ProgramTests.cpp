@@ -189,8 +189,15 @@ TEST_F(Programs, RunSilentOnADamagedStoreTakeALinkAndANotificationFromLaterLaunc
     const fs::path data = DirectoryWith("tolva", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                                      fs::perms::others_read | fs::perms::others_exec);
     FileWith("tolva/prefs.db", std::string(4096, '!'));
-    fs::permissions(data / "prefs.db",
-                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    // And what an older version left there open to others, as it made the files in such a directory.
+    FileWith("tolva/analytics.jsonl", "");
+    DirectoryWith("tolva/tickets", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                       fs::perms::others_read | fs::perms::others_exec);
+    FileWith("tolva/tickets/1.json", "{}");
+    for (const char* file : {"prefs.db", "analytics.jsonl", "tickets/1.json"}) {
+        fs::permissions(data / file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                         fs::perms::others_read);
+    }
     Process running(Process::Built("tolva"), {"--size", "180x360"}, Variables());
     EXPECT_THAT(running.ReadLine().value(), HasSubstr("runs silent"));
     EXPECT_THAT(running.ReadLine().value(), HasSubstr("starts afresh"));
@@ -222,15 +229,26 @@ TEST_F(Programs, SayWhenAQuitCannotSaveTheProgressAndFail) {
     ASSERT_EQ(sqlite3_open(store.c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
 
-    Process running(Process::Built("tolva"), {"--size", "180x360"}, Variables());
-    EXPECT_THAT(running.ReadLine().value(), HasSubstr("runs silent"));
-    EXPECT_THAT(running.ReadLine().value(), HasSubstr("progress cannot be saved just now: "));
-    running.Signal(SIGTERM);
-    const auto [status, lines] = running.Finish();
+    {
+        // The game quits on a signal, and tells of the failed commit as it happens.
+        Process running(Process::Built("tolva"), {"--size", "180x360"}, Variables());
+        EXPECT_THAT(running.ReadLine().value(), HasSubstr("runs silent"));
+        EXPECT_THAT(running.ReadLine().value(), HasSubstr("progress cannot be saved just now: "));
+        running.Signal(SIGTERM);
+        const auto [status, lines] = running.Finish();
+        EXPECT_EQ(status, 1);
+        EXPECT_THAT(lines, ElementsAre(HasSubstr("the progress of this session could not be saved")));
+    }
+    {
+        // The driver quits at the end of its input, and tells of the game's log after each line.
+        Process driver(Process::Built("tolva-drive"), {"--data-dir", store.parent_path()}, Variables());
+        driver.WriteLine("dismiss");
+        const auto [status, lines] = driver.Finish();
+        EXPECT_EQ(status, 1);
+        EXPECT_THAT(lines, ElementsAre(R"({"ok":true})", HasSubstr("progress cannot be saved just now: "),
+                                       HasSubstr("the progress of this session could not be saved")));
+    }
     sqlite3_close(other);
-
-    EXPECT_EQ(status, 1);
-    EXPECT_THAT(lines, ElementsAre(HasSubstr("the progress of this session could not be saved")));
     EXPECT_EQ(Engine::KeyValueStore(store).GetInt("game_total_level_index"), 4);
 }
 

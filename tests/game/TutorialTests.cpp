@@ -1,8 +1,14 @@
 #include "app/installers/UIInstaller.h"
 #include "contracts/gameplay/DebugSignals.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/input/EventSystem.h"
 #include "game/GameTest.h"
 #include "gameplay/tutorial/UITutorialIconHint.h"
+#include "screens/hud/UISaveNotice.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
 
 namespace Tolva::Tests {
 namespace {
@@ -96,6 +102,49 @@ TEST_F(Tutorial, EndsWhenItIsSkipped) {
 
     EXPECT_THAT(ShownInFirstLevel(), IsEmpty());
     EXPECT_EQ(Hints(), "...");
+}
+
+TEST_F(Tutorial, TheNoticeThatProgressCannotBeSavedCoversNoMessageTitleOrButton) {
+    StartAt(0);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((directory.Path() / "prefs.db").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    game->Project().preferences.SetIsSoundEnabled(false);
+    const auto screenRect = [](const SceneObject& object) { return object.Get<Engine::RectTransform>().ScreenRect(); };
+    const SceneObject& notice = *game->Host().world.Find<Screens::UISaveNotice>()->Object().FindChild("save-notice");
+    Engine::Screen& screen = game->Host().screen;
+
+    for (const int level : {0, 1}) {
+        if (level == 0) {
+            Tap(1);
+        } else {
+            game->Project().signals.Fire(Gameplay::DebugMoveToLevelSignal{level});
+            game->Settle();
+        }
+        const SceneObject& message = *Overlay(level == 0 ? "FirstLevel" : "SecondLevel").FindChild("message");
+        ASSERT_TRUE(message.IsActiveInHierarchy());
+        for (const glm::ivec2 size : {glm::ivec2(540, 1080), {540, 1260}, {768, 1024}, {1280, 720}}) {
+            for (const float inset : {0.0f, 60.0f}) {
+                SCOPED_TRACE(fmt::format("level {} at {}x{}, {} under the notch", level + 1, size.x, size.y, inset));
+                screen.SetSize(size);
+                screen.SetInsets({.top = inset});
+                game->Wait(0.1);
+                ASSERT_TRUE(notice.IsActiveInHierarchy());
+                const Engine::Rect shown = screenRect(notice);
+                const Engine::Rect safe = screen.SafeArea();
+                EXPECT_TRUE(safe.Contains(shown.Min()) && safe.Contains(shown.Max()));
+                EXPECT_TRUE(shown.Intersect(screenRect(message)).IsEmpty()) << "the message";
+                const SceneObject& title = *game->Ui().root.FindChild("level");
+                EXPECT_TRUE(!title.IsActiveInHierarchy() || shown.Intersect(screenRect(title)).IsEmpty())
+                    << "the title";
+                const auto& events = game->Host().world.System<Engine::EventSystem>();
+                for (const auto& [name, point] : events.TappableButtons()) {
+                    EXPECT_TRUE(shown.Intersect(screenRect(*events.Raycast(point))).IsEmpty()) << name;
+                }
+            }
+        }
+    }
+    sqlite3_close(other);
 }
 
 } // namespace

@@ -34,8 +34,14 @@ Driver::Driver(App::LaunchOptions launchOptions, App::Settings launchSettings)
 Driver::~Driver() = default;
 
 void Driver::Quit() {
-    Host().lifecycle.Quit();
+    Engine::Host& host = Host();
+    host.lifecycle.Quit();
+    host.store.Flush();
+    const std::optional<std::string> unsaved = host.store.Failure();
     Kill();
+    if (unsaved) {
+        throw std::runtime_error("the progress of this session could not be saved: " + *unsaved);
+    }
 }
 
 void Driver::Kill() {

@@ -41,7 +41,8 @@ public:
     Engine::Json Execute(std::string_view line);
 
     // Launches.
-    /// Ends the game in the ordinary way.
+    /// Ends the game in the ordinary way. Throws std::runtime_error, as the game fails, when its progress cannot be
+    /// saved.
     void Quit();
     /// Ends the game without telling it.
     void Kill();

@@ -14,7 +14,8 @@ namespace Tolva::Engine {
 
 namespace {
 
-/// Each part of a name, between its separators, is one to `longest` characters that `fits`.
+/// Each part of a name, between its separators, is one to `longest` characters that `fits`. An empty name has no
+/// parts, and so passes.
 bool IsMadeOfParts(std::string_view name, char separator, size_t longest, const auto& fits) {
     return std::ranges::all_of(std::views::split(name, separator), [&](const auto& part) {
         return !std::ranges::empty(part) && std::ranges::size(part) <= longest && std::ranges::all_of(part, fits);
@@ -45,7 +46,7 @@ bool IsZoneName(std::string_view zone) {
     const auto fits = [](char letter) {
         return IsLetterOrDigit(letter) || letter == '_' || letter == '-' || letter == '+';
     };
-    return IsMadeOfParts(zone, '/', LONGEST_PART, fits) &&
+    return !zone.empty() && IsMadeOfParts(zone, '/', LONGEST_PART, fits) &&
            std::ranges::all_of(std::views::split(zone, '/'), [](const auto& part) { return IsLetter(*part.begin()); });
 }
 

@@ -83,6 +83,19 @@ void MakePrivateDirectory(const fs::path& path) {
     }
 }
 
+void MakeContentsPrivate(const fs::path& directory) {
+    std::error_code gone; // What another program removes meanwhile needs nothing.
+    for (auto entry = fs::recursive_directory_iterator(directory, gone); !gone && entry != fs::end(entry);
+         entry.increment(gone)) {
+        // A link is followed by no one who reads the directory, and what it points to is not kept here.
+        struct stat status {};
+        if (lstat(entry->path().c_str(), &status) == 0 && status.st_uid == geteuid() &&
+            (S_ISREG(status.st_mode) || S_ISDIR(status.st_mode)) && (status.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+            chmod(entry->path().c_str(), status.st_mode & S_IRWXU);
+        }
+    }
+}
+
 void KeepNewFilesPrivate() {
     umask(S_IRWXG | S_IRWXO);
 }

@@ -21,6 +21,10 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view con
 /// belongs to another user, or others can write to it.
 void MakePrivateDirectory(const std::filesystem::path& path);
 
+/// Makes every file and directory that the directory holds, at any depth, open to its owner alone, as an older
+/// version may have left them open to others. The directory itself keeps its mode.
+void MakeContentsPrivate(const std::filesystem::path& directory);
+
 /// Has every file and directory that the process makes from now on open to its owner alone, whatever the mode of the
 /// directory that it is made in.
 void KeepNewFilesPrivate();
