@@ -49,7 +49,7 @@ constexpr int BATCHES_PER_RETRY = 60;
 void CheckLength(const fs::path& file) {
     std::error_code error;
     if (const auto length = fs::file_size(file, error); !error && length > 0 && length < SMALLEST_STORE) {
-        throw DamagedFile(fmt::format("it is {} bytes long", length));
+        throw DamagedFile(fmt::format("it is {} byte{} long", length, length == 1 ? "" : "s"));
     }
 }
 
