@@ -81,6 +81,46 @@ TEST_F(Skins, ABackgroundMovesOnlyInTheHighGroup) {
     }
 }
 
+TEST_F(Skins, WhatMovesInTheMiddleOfABackgroundStaysInItsDetailBand) {
+    // The middle of the picture is what a phone shows, and where the title stands on the sky above the band.
+    constexpr float MIDDLE_HALF_WIDTH = 300;
+    constexpr int FRAMES_OF_A_LOOP = 20 * 60;
+    auto& performance = Device::CreatePerformanceService(Root(), host->assets, {}, "");
+    performance.SetCurrentGroup(Device::PerformanceGroup::High);
+    for (const std::string& file : host->assets.List("skins")) {
+        if (file.find("background") == std::string::npos) {
+            continue;
+        }
+        const auto skin = SkinLoaders::LoadBackground(host->assets, "skins/" + file)->background;
+        if (skin->parts.empty()) {
+            continue;
+        }
+        Engine::SceneObject& background = CreateBackground(Root(), skin, performance);
+        auto& skeleton = background.Get<Engine::SkeletonAnimation>();
+        float highest = std::numeric_limits<float>::max();
+        std::string highestPart;
+        for (int frame = 0; frame < FRAMES_OF_A_LOOP; frame += 10) {
+            RunFrames(10);
+            const glm::mat4 toPicture = glm::inverse(background.GetTransform().LocalToWorld());
+            for (const BackgroundTemplate::Part& part : skin->parts) {
+                const glm::mat4 toUnits = toPicture * skeleton.Bone(part.bone).GetTransform().LocalToWorld();
+                // Upright around its centre as it moves: what turns, the windmill's sails or a wheel, is round.
+                const glm::vec2 centre(toUnits * glm::vec4(part.offset, 0, 1));
+                const glm::vec2 half = part.size / 2.0f * glm::length(glm::vec3(toUnits[0]));
+                const glm::vec2 min = centre - half;
+                const glm::vec2 max = centre + half;
+                // Bones stand in units from the middle of the top edge, with Y up.
+                if (max.x > -MIDDLE_HALF_WIDTH && min.x < MIDDLE_HALF_WIDTH && -max.y < highest) {
+                    highest = -max.y;
+                    highestPart = part.bone;
+                }
+            }
+        }
+        EXPECT_GE(highest, skin->detail.x) << file << ": " << highestPart << " rises above the scenery into the sky";
+        background.Destroy();
+    }
+}
+
 /// A background of the shipped art, drawn by a camera of its own.
 class Backdrop : public EngineTest {
 protected:
