@@ -50,19 +50,29 @@ protected:
         return Rect::FromCorners({0, button("undo").Max().y}, {game->Host().screen.Width(), button("menu").Min().y});
     }
 
-    /// The band of the screen, in pixels from its top, that the selected background's scenery covers.
-    glm::vec2 SceneryOnScreen() {
+    struct Scenery {
+        /// The band of the screen, in pixels from its top, that the selected background's scenery covers.
+        glm::vec2 band;
+        /// Whether it is drawn at the least share of its covering size, as on a screen that leaves it no room.
+        bool isSmallest;
+    };
+
+    Scenery SceneryOnScreen() {
         const std::string selected =
             game->Project().inventory.GetSelected(Core::StorageCategory::Background).value().id;
-        auto [detail, isNew] = details.try_emplace(selected);
+        auto [loaded, isNew] = pictures.try_emplace(selected);
         if (isNew) {
-            detail->second = Gameplay::SkinLoaders::LoadBackground(Engine::AssetFiles::BesideProgram(),
+            loaded->second = Gameplay::SkinLoaders::LoadBackground(Engine::AssetFiles::BesideProgram(),
                                                                    "skins/" + selected + ".json")
-                                 ->background->detail;
+                                 ->background;
         }
+        const Gameplay::BackgroundTemplate& picture = *loaded->second;
+        const glm::vec2 screen = game->Host().screen.Size();
+        const float cover = std::max(screen.x / picture.picture->Size().x,
+                                     screen.y / (picture.picture->Size().y - picture.spareHeight));
         const auto& background = *game->Game().ground.Object().FindInChildren<Gameplay::BackgroundView>();
-        const Gameplay::BackgroundView::Placement placed = background.Place(game->Host().screen.Size());
-        return placed.top + detail->second * placed.scale;
+        const Gameplay::BackgroundView::Placement placed = background.Place(screen);
+        return {placed.top + picture.detail * placed.scale, placed.scale <= cover * 0.1f * 1.001f};
     }
 
     void ExpectToFit(const Gameplay::ILevelModel& level) {
@@ -75,7 +85,7 @@ protected:
                                       glm::vec3(0, 0, Gameplay::BoardMeshes::StickBase()->LocalBounds().max.z);
             const float height = static_cast<float>(game->Host().screen.Height());
             EXPECT_GT(height - game->Game().cameraController.MainCamera().WorldToScreenPoint(farEdge).y,
-                      SceneryOnScreen().y)
+                      SceneryOnScreen().band.y)
                 << "the base of column " << placed.size() << " stands in the scenery";
             for (std::size_t other = 0; other < placed.size(); ++other) {
                 EXPECT_TRUE(column.Intersect(placed[other]).IsEmpty()) << "columns " << other << ", " << placed.size();
@@ -84,7 +94,7 @@ protected:
         }
     }
 
-    std::map<std::string, glm::vec2> details;
+    std::map<std::string, std::shared_ptr<const Gameplay::BackgroundTemplate>> pictures;
 };
 
 TEST_F(Framing, EveryShippedLevelFitsBetweenTheBarsAtEveryAspectWithNoColumnHidingAnother) {
@@ -128,7 +138,8 @@ TEST_F(Framing, EveryBackgroundKeepsItsSceneryUnderTheTitleAndAboveEveryLiftedRi
     App::ProjectInstaller& project = game->Project();
     const auto backgrounds = project.storage.GetItems(Core::StorageCategory::Background);
     constexpr float HOVER_BOB = 0.07f; // Of the hovering clip in animations/ring.json.
-    const float ringTop = game->Game().itemSettings.GetModel()->LocalBounds().max.y + HOVER_BOB;
+    const Engine::Bounds ring = game->Game().itemSettings.GetModel()->LocalBounds();
+    const float ringTop = ring.max.y + HOVER_BOB;
     // A field of one row and the tallest that each kind of level has.
     struct Field {
         const char* name;
@@ -145,25 +156,32 @@ TEST_F(Framing, EveryBackgroundKeepsItsSceneryUnderTheTitleAndAboveEveryLiftedRi
         }
         game->Game().levelsController.LoadLevelWithIndex(levelIndex);
         game->Dismiss();
-        for (const glm::ivec2 size : {glm::ivec2(540, 1260), {540, 960}, {768, 1024}, {1280, 720}}) {
+        for (const glm::ivec2 size : {glm::ivec2(540, 1260), {540, 1080}, {540, 960}, {768, 1024}, {1280, 720}}) {
             game->Host().screen.SetSize(size);
             game->RunFrame();
             const float height = static_cast<float>(size.y);
             const Rect title = game->Ui().root.FindChild("level")->Get<Engine::RectTransform>().ScreenRect();
             float liftedRing = height;
+            // The far side of the ring's rim stands higher on the screen than its middle.
             for (const Gameplay::ColumnViewBase* column : game->Game().gameView.Columns()) {
-                const glm::vec3 top = column->TopPosition() + glm::vec3(0, ringTop, 0);
-                liftedRing =
-                    std::min(liftedRing, height - game->Game().cameraController.MainCamera().WorldToScreenPoint(top).y);
+                for (const glm::vec2 side :
+                     {glm::vec2(ring.max.x, 0), {ring.min.x, 0}, {0, ring.max.z}, {0, ring.min.z}}) {
+                    const glm::vec3 rim = column->TopPosition() + glm::vec3(side.x, ringTop, side.y);
+                    liftedRing = std::min(
+                        liftedRing, height - game->Game().cameraController.MainCamera().WorldToScreenPoint(rim).y);
+                }
             }
             for (const Core::StorageItem& background : backgrounds) {
                 project.inventory.TryAdd(background);
                 project.inventory.TrySelect(background);
                 game->RunFrame();
                 SCOPED_TRACE(fmt::format("{}, {}, at {}x{}", background.id, name, size.x, size.y));
-                const glm::vec2 scenery = SceneryOnScreen();
+                const auto [scenery, isSmallest] = SceneryOnScreen();
                 EXPECT_GE(scenery.x, height - title.Min().y) << "the title stands on the scenery";
-                EXPECT_LE(scenery.y, liftedRing) << "a lifted ring stands in the scenery";
+                // A board that reaches up to the bar leaves no room: the smallest scenery then reaches behind it.
+                if (!isSmallest) {
+                    EXPECT_LE(scenery.y, liftedRing) << "a lifted ring stands in the scenery";
+                }
             }
         }
     }

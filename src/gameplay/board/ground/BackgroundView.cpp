@@ -35,10 +35,11 @@ BackgroundView::Placement BackgroundView::Place(glm::vec2 pixels) const {
         // A pixel short, so that rounding the top to whole pixels still leaves the scenery inside.
         scale = std::clamp((roomEdges.y - roomEdges.x - 1) / (detail.y - detail.x), cover * SMALLEST_SHARE, cover);
     }
-    // Hung from the top edge where it can be; otherwise as near to it as the room allows.
+    // Hung from the top edge where it can be; otherwise as near to it as the room allows. Where even the smallest
+    // scenery cannot fit, the title keeps its sky.
     const float lowest = std::ceil(roomEdges.x - detail.x * scale);
     const float highest = std::floor(roomEdges.y - detail.y * scale);
-    return {scale, std::min(std::max(0.0f, lowest), highest)};
+    return {scale, lowest <= highest ? std::clamp(0.0f, lowest, highest) : lowest};
 }
 
 void BackgroundView::Submit(Engine::DrawQueue& queue, const Engine::Camera& camera) {

@@ -24,7 +24,8 @@ BoardFraming::Settings BoardFraming::Settings::Load(const Engine::AssetFiles& fi
     return {.columnRadius = json.at("columnRadius"),
             .smallestField = json.at("smallestField"),
             .spareAbove = json.at("spareAbove"),
-            .liftedRingHeight = json.at("liftedRingHeight")};
+            .liftedRingHeight = json.at("liftedRingHeight"),
+            .liftedRingRadius = json.at("liftedRingRadius")};
 }
 
 BoardFraming::BoardFraming(Core::CameraController& camera, const Engine::Screen& screen,
@@ -36,11 +37,16 @@ void BoardFraming::SetField(std::span<const ColumnPlace> columns) {
     const float radius = settings.columnRadius;
     outline.clear();
     liftedTops.clear();
+    const glm::vec2 sides[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
     for (const auto& [position, capacity] : columns) {
-        liftedTops.push_back(position + Engine::UP * (columnSettings.TopHeight(capacity) + settings.liftedRingHeight));
+        const float lifted = columnSettings.TopHeight(capacity) + settings.liftedRingHeight;
+        for (const glm::vec2 side : sides) {
+            const glm::vec2 rim = side * settings.liftedRingRadius;
+            liftedTops.push_back(position + glm::vec3(rim.x, lifted, rim.y));
+        }
         for (const float height : {0.0f, columnSettings.TopHeight(capacity) + columnSettings.itemHeight}) {
-            for (const glm::vec2 side : {glm::vec2(radius, 0), {-radius, 0}, {0, radius}, {0, -radius}}) {
-                outline.push_back(position + glm::vec3(side.x, height, side.y));
+            for (const glm::vec2 side : sides) {
+                outline.push_back(position + glm::vec3(side.x * radius, height, side.y * radius));
             }
         }
     }

@@ -36,6 +36,8 @@ public:
         float spareAbove = 0.5f;
         /// How far above its hovering place a lifted ring reaches, as it bobs.
         float liftedRingHeight = 0.45f;
+        /// How far from its column's axis the rim of a lifted ring reaches. Its far side stands highest on the screen.
+        float liftedRingRadius = 0.52f;
     };
 
     struct ColumnPlace {
