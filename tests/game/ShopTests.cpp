@@ -27,6 +27,15 @@ protected:
         OpenShop();
     }
 
+    /// The same, with the shop's items taken from a remote list.
+    void StartWithRemoteItems(const Engine::Json& items, int coins) {
+        const auto file = directory.Path() / "remote.json";
+        Engine::WriteFileAtomically(file, Engine::ToText({{"Storage_Config", {{"Storage", items}}}}));
+        StartWithCoins(coins, Engine::ToText({{"remote_config", {{"url", "file://" + file.string()}}}}));
+        game->Launch(); // By now the list has been fetched.
+        OpenShop();
+    }
+
     void OpenShop() {
         game->Dismiss();
         game->Tap("shop");
@@ -233,11 +242,7 @@ TEST_F(ShopScreen, ShowsAsManyItemsOfALongListAsItsPagesHold) {
         items.push_back(
             {{"Id", "new_" + std::to_string(i)}, {"Category", 2}, {"Content", {{"UnlockType", 2}, {"Amount", i}}}});
     }
-    const auto file = directory.Path() / "remote.json";
-    Engine::WriteFileAtomically(file, Engine::ToText({{"Storage_Config", {{"Storage", items}}}}));
-    StartWithCoins(0, Engine::ToText({{"remote_config", {{"url", "file://" + file.string()}}}}));
-    game->Launch(); // By now the list has been fetched.
-    OpenShop();
+    StartWithRemoteItems(items, 0);
 
     EXPECT_EQ(Label("new_23"), "23");
     EXPECT_EQ(Shop().FindChild("new_24"), nullptr);
@@ -251,11 +256,7 @@ TEST_F(ShopScreen, ShowsAnItemOfAnUnlockTypeItCannotOfferWithoutAPriceAndLeavesI
         {{"Id", "background_2"}, {"Category", 2}, {"Content", {{"UnlockType", 2}, {"Amount", 40}}}},
         {{"Id", "new_1"}, {"Category", 2}, {"Content", {{"UnlockType", 7}, {"Amount", 5}}}},
     };
-    const auto file = directory.Path() / "remote.json";
-    Engine::WriteFileAtomically(file, Engine::ToText({{"Storage_Config", {{"Storage", items}}}}));
-    StartWithCoins(100, Engine::ToText({{"remote_config", {{"url", "file://" + file.string()}}}}));
-    game->Launch(); // By now the list has been fetched.
-    OpenShop();
+    StartWithRemoteItems(items, 100);
 
     EXPECT_EQ(Label("background_2"), "40");
     EXPECT_EQ(Label("new_1"), "") << "no price is shown";
