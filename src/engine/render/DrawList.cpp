@@ -65,15 +65,22 @@ void DrawList::Translate(glm::vec2 offset) {
     }
 }
 
-DrawList::Layer& DrawList::AddLayer(std::shared_ptr<RenderTexture> picture, glm::vec2 size) {
+DrawList::Layer& DrawList::AddLayer() {
     if (layerCount == layers.size()) {
         layers.push_back(std::make_unique<Layer>());
     }
     Layer& layer = *layers[layerCount++];
-    layer.picture = std::move(picture);
-    layer.size = size;
+    layer.picture.reset();
+    layer.size = glm::vec2(0);
     layer.content.Clear();
     return layer;
+}
+
+void DrawList::DropLastLayer() {
+    if (layerCount == 0) {
+        throw std::logic_error("The list has no layer to drop");
+    }
+    layers[--layerCount]->picture.reset();
 }
 
 void DrawList::AddRect(const Box2& box, const Color& color, const Box2& uv) {
