@@ -3,6 +3,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 
@@ -25,27 +26,25 @@ void DrawList::Clear() {
 }
 
 void DrawList::Append(const DrawList& other, float opacity) {
+    // In runs of whole quads, so that the local indices stay small, and nothing is allocated for them.
+    constexpr std::size_t QUAD = 6;
+    constexpr std::array<std::uint16_t, QUAD> LOCAL{0, 1, 2, 3, 4, 5};
+    std::array<DrawVertex, QUAD> faded;
     const State outer = state;
-    std::vector<DrawVertex> faded;
-    std::vector<std::uint16_t> local;
     for (const Batch& batch : other.batches) {
         state = batch.state;
         if (outer.clip) {
             const Box2 inner = batch.state.clip.value_or(*outer.clip);
             state.clip = Box2{glm::max(inner.min, outer.clip->min), glm::min(inner.max, outer.clip->max)};
         }
-        // In runs of whole quads, so that the local indices stay small.
         const auto batchIndices = other.Indices().subspan(batch.firstIndex, batch.indexCount);
-        for (std::size_t first = 0; first < batchIndices.size(); first += 6) {
-            faded.clear();
-            local.clear();
-            for (std::size_t i = first; i < std::min(batchIndices.size(), first + 6); ++i) {
-                DrawVertex vertex = other.vertices[batchIndices[i]];
-                vertex.color.a = static_cast<std::uint8_t>(std::lround(vertex.color.a * opacity));
-                local.push_back(static_cast<std::uint16_t>(faded.size()));
-                faded.push_back(vertex);
+        for (std::size_t first = 0; first < batchIndices.size(); first += QUAD) {
+            const std::size_t count = std::min(QUAD, batchIndices.size() - first);
+            for (std::size_t i = 0; i < count; ++i) {
+                faded[i] = other.vertices[batchIndices[first + i]];
+                faded[i].color.a = static_cast<std::uint8_t>(std::lround(faded[i].color.a * opacity));
             }
-            AddTriangles(faded, local);
+            AddTriangles(std::span(faded).first(count), std::span(LOCAL).first(count));
         }
     }
     state = outer;
@@ -65,15 +64,22 @@ void DrawList::Translate(glm::vec2 offset) {
     }
 }
 
-DrawList::Layer& DrawList::AddLayer(std::shared_ptr<RenderTexture> picture, glm::vec2 size) {
+DrawList::Layer& DrawList::AddLayer() {
     if (layerCount == layers.size()) {
         layers.push_back(std::make_unique<Layer>());
     }
     Layer& layer = *layers[layerCount++];
-    layer.picture = std::move(picture);
-    layer.size = size;
+    layer.picture.reset();
+    layer.size = glm::vec2(0);
     layer.content.Clear();
     return layer;
+}
+
+void DrawList::DropLastLayer() {
+    if (layerCount == 0) {
+        throw std::logic_error("The list has no layer to drop");
+    }
+    layers[--layerCount]->picture.reset();
 }
 
 void DrawList::AddRect(const Box2& box, const Color& color, const Box2& uv) {

@@ -89,8 +89,12 @@ public:
     void Append(const DrawList& other, float opacity);
     /// Moves every triangle and clip by `offset`; layers' contents stay as they are.
     void Translate(glm::vec2 offset);
-    /// A new, empty layer, to be filled before the list is drawn.
-    Layer& AddLayer(std::shared_ptr<RenderTexture> picture, glm::vec2 size);
+    /// A new, empty layer, whose picture, size and content are to be set before the list is drawn. It keeps the memory
+    /// of the one that had its place before the last Clear.
+    Layer& AddLayer();
+    /// Takes back the layer added last, as when what it holds turns out to need no picture. Throws
+    /// `std::logic_error` when there is none.
+    void DropLastLayer();
 
     bool IsEmpty() const { return indices.empty(); }
     std::span<const DrawVertex> Vertices() const { return vertices; }

@@ -112,9 +112,10 @@ void Painter::PaintContent(const SceneObject& object, float ownAlpha) {
 }
 
 void Painter::PaintAsOne(const SceneObject& object, const CanvasGroup& group, float opacity) {
-    DrawList content;
-    Painter inner(content, target);
-    inner.PaintContent(object, 1);
+    // Straight into a layer, whose memory the list keeps from frame to frame; it is taken back if it is not needed.
+    DrawList::Layer& layer = list.AddLayer();
+    DrawList& content = layer.content;
+    Painter(content, target).PaintContent(object, 1);
 
     // What it holds, where it can be seen.
     Box2 reach{glm::vec2(FAR_AWAY), glm::vec2(-FAR_AWAY)};
@@ -135,23 +136,25 @@ void Painter::PaintAsOne(const SceneObject& object, const CanvasGroup& group, fl
     // On whole pixels, so that the picture lands on the grid that it was drawn for.
     const glm::vec2 min = glm::floor(reach.min / target.pixelSize) * target.pixelSize;
     const glm::ivec2 pixels(glm::ceil((reach.max - min) / target.pixelSize - EPSILON));
-    if (pixels.x > 0 && pixels.y > 0) {
-        if (content.Layers().empty() && content.Indices().size() <= ONE_QUAD) {
-            // A single quad cannot overlap itself, so it needs no picture of its own.
-            list.Append(content, opacity);
-        } else {
-            const glm::vec2 size = glm::vec2(pixels) * target.pixelSize;
-            DrawList::Layer& layer = list.AddLayer(target.groupPictures->For(group, pixels), size);
-            content.Translate(-min);
-            layer.content = std::move(content);
-            const DrawList::State outer = list.CurrentState();
-            list.SetTexture(layer.picture);
-            list.SetMaterial(nullptr);
-            list.AddRect({min, min + size}, Color{1, 1, 1, opacity});
-            list.SetTexture(outer.texture);
-            list.SetMaterial(outer.material);
-        }
+    if (pixels.x <= 0 || pixels.y <= 0) {
+        list.DropLastLayer();
+        return;
     }
+    if (content.Layers().empty() && content.Indices().size() <= ONE_QUAD) {
+        // A single quad cannot overlap itself, so it needs no picture of its own.
+        list.Append(content, opacity);
+        list.DropLastLayer();
+        return;
+    }
+    layer.picture = target.groupPictures->For(group, pixels);
+    layer.size = glm::vec2(pixels) * target.pixelSize;
+    content.Translate(-min);
+    const DrawList::State outer = list.CurrentState();
+    list.SetTexture(layer.picture);
+    list.SetMaterial(nullptr);
+    list.AddRect({min, min + layer.size}, Color{1, 1, 1, opacity});
+    list.SetTexture(outer.texture);
+    list.SetMaterial(outer.material);
 }
 
 void Painter::Enter(const SceneObject& object) {

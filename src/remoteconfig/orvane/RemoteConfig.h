@@ -87,8 +87,10 @@ private:
     /// Offers each map's value for the key until one is taken, and logs when none is.
     void Lookup(std::string_view key, std::string_view type,
                 const std::function<bool(const Engine::Json&)>& take) const;
+    /// The first of the values for the key that `convert` can read, or else T's default.
     template <typename T>
-    T Lookup(std::string_view key, std::string_view type, std::optional<T> (*convert)(const Engine::Json&)) const;
+    T Lookup(std::string_view key, std::string_view type,
+             const std::function<std::optional<T>(const Engine::Json&)>& convert) const;
     /// A number, a boolean, or a text that holds a number in the device's format.
     double Number(std::string_view key, std::string_view type) const;
 

@@ -57,7 +57,7 @@ void RemoteConfig::Lookup(std::string_view key, std::string_view type,
 
 template <typename T>
 T RemoteConfig::Lookup(std::string_view key, std::string_view type,
-                       std::optional<T> (*convert)(const Engine::Json&)) const {
+                       const std::function<std::optional<T>(const Engine::Json&)>& convert) const {
     std::optional<T> result;
     Lookup(key, type, [&](const Engine::Json& value) {
         result = convert(value);
@@ -88,20 +88,15 @@ int RemoteConfig::Item(RemoteConfigKeyInt key) const {
 }
 
 std::int64_t RemoteConfig::Item(RemoteConfigKeyLong key) const {
-    return Lookup(key.RawValue(), "long", AsLong);
+    return Lookup<std::int64_t>(key.RawValue(), "long", AsLong);
 }
 
 bool RemoteConfig::Item(RemoteConfigKeyBool key) const {
-    return Lookup(key.RawValue(), "bool", AsBool);
+    return Lookup<bool>(key.RawValue(), "bool", AsBool);
 }
 
 double RemoteConfig::Number(std::string_view key, std::string_view type) const {
-    std::optional<double> result;
-    Lookup(key, type, [&](const Engine::Json& value) {
-        result = AsNumber(value, numberFormat);
-        return result.has_value();
-    });
-    return result.value_or(0.0);
+    return Lookup<double>(key, type, [this](const Engine::Json& value) { return AsNumber(value, numberFormat); });
 }
 
 float RemoteConfig::Item(RemoteConfigKeyFloat key) const {
@@ -113,7 +108,7 @@ double RemoteConfig::Item(RemoteConfigKeyDouble key) const {
 }
 
 std::string RemoteConfig::Item(RemoteConfigKeyString key) const {
-    return Lookup(key.RawValue(), "string", AsText);
+    return Lookup<std::string>(key.RawValue(), "string", AsText);
 }
 
 ValueList RemoteConfig::Item(RemoteConfigKeyList key) const {

@@ -11,13 +11,23 @@ constexpr int COLOR_COUNT = 12;
 constexpr size_t MOST_COLUMNS = 14;
 constexpr int TALLEST_COLUMN = 12;
 
-bool IsSolved(const Column& column, const std::map<int, int>& colorCounts) {
-    const std::vector<Item>& items = column.items;
-    return std::ssize(items) == column.maxItemsCount && std::ranges::count(items, items.front()) == std::ssize(items) &&
-           colorCounts.at(items.front().colorId) == std::ssize(items);
+} // namespace
+
+std::map<int, int> CountColors(std::span<const Column> columns) {
+    std::map<int, int> counts;
+    for (const Column& column : columns) {
+        for (const Item& item : column.items) {
+            ++counts[item.colorId];
+        }
+    }
+    return counts;
 }
 
-} // namespace
+bool IsSolved(const Column& column, int height, const std::map<int, int>& colorCounts) {
+    const std::vector<Item>& items = column.items;
+    return !items.empty() && std::ssize(items) == height && std::ranges::count(items, items.front()) == height &&
+           colorCounts.at(items.front().colorId) == height;
+}
 
 std::optional<std::string_view> FaultOf(const LevelData& level) {
     if (level.levelDisplayType != LevelDisplayType::Default && level.levelDisplayType != LevelDisplayType::Question) {
@@ -29,7 +39,6 @@ std::optional<std::string_view> FaultOf(const LevelData& level) {
     if (level.columns.size() > MOST_COLUMNS) {
         return "too many columns";
     }
-    std::map<int, int> colorCounts;
     for (const Column& column : level.columns) {
         if (column.maxItemsCount <= 0 || column.maxItemsCount > TALLEST_COLUMN) {
             return "an impossible capacity";
@@ -37,10 +46,8 @@ std::optional<std::string_view> FaultOf(const LevelData& level) {
         if (std::ssize(column.items) > column.maxItemsCount) {
             return "a column that cannot hold its rings";
         }
-        for (const Item& item : column.items) {
-            ++colorCounts[item.colorId];
-        }
     }
+    const std::map<int, int> colorCounts = CountColors(level.columns);
     if (colorCounts.empty()) {
         return "no rings";
     }
@@ -54,7 +61,7 @@ std::optional<std::string_view> FaultOf(const LevelData& level) {
         }
     }
     if (std::ranges::all_of(level.columns, [&](const Column& column) {
-            return column.items.empty() || IsSolved(column, colorCounts);
+            return column.items.empty() || IsSolved(column, column.maxItemsCount, colorCounts);
         })) {
         return "nothing left to play";
     }

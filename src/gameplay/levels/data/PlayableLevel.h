@@ -2,7 +2,9 @@
 
 #include "contracts/gameplay/LevelData.h"
 
+#include <map>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string_view>
 
@@ -19,5 +21,12 @@ public:
 /// rings, in columns that the board can show and that hold them, every colour fills some column exactly, and it is not
 /// won before the first move.
 std::optional<std::string_view> FaultOf(const LevelData& level);
+
+/// How many rings of each colour id the columns hold between them.
+std::map<int, int> CountColors(std::span<const Column> columns);
+
+/// Whether the column is done: `height` rings, all of one colour, and all that there are of it in `colorCounts`, the
+/// counts of the whole board.
+bool IsSolved(const Column& column, int height, const std::map<int, int>& colorCounts);
 
 } // namespace Tolva::Gameplay

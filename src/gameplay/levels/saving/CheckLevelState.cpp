@@ -25,16 +25,6 @@ int RingCount(const Column& column) {
     return static_cast<int>(column.items.size());
 }
 
-std::map<int, int> CountColors(std::span<const Column> columns) {
-    std::map<int, int> counts;
-    for (const Column& column : columns) {
-        for (const Item& item : column.items) {
-            ++counts[item.colorId];
-        }
-    }
-    return counts;
-}
-
 void CheckLevel(const LevelData& level, const GameFieldLayouts& layouts) {
     const std::optional<std::string_view> fault = FaultOf(level);
     Require(!fault, fault.value_or(""));
@@ -64,10 +54,9 @@ int CheckHiddenCount(const Column& column, const Column* authoredQuestion) {
 void CheckNotWon(std::span<const Column> columns, int extraCap, size_t authoredCount) {
     const std::map<int, int> colorCounts = CountColors(columns);
     for (size_t index = 0; index < columns.size(); ++index) {
-        const std::vector<Item>& items = columns[index].items;
-        const int height = index < authoredCount ? columns[index].maxItemsCount : extraCap;
-        if (!items.empty() && (std::ssize(items) != height || std::ranges::count(items, items.front()) != height ||
-                               colorCounts.at(items.front().colorId) != height)) {
+        const Column& column = columns[index];
+        const int height = index < authoredCount ? column.maxItemsCount : extraCap;
+        if (!column.items.empty() && !IsSolved(column, height, colorCounts)) {
             return;
         }
     }
