@@ -128,18 +128,6 @@ TEST_F(Shop, GrantsAnItemForWhichNothingIsOwed) {
     EXPECT_THAT(economy->ads.rewardedRequests, IsEmpty());
 }
 
-TEST_F(Shop, KeepsLockedAnItemOfAnUnlockTypeThatItDoesNotKnow) {
-    shop.AddBalance(100, "level_finish");
-    heard.clear();
-    const Core::StorageItem odd{Core::StorageCategory::Rings, "odd", {static_cast<Core::ItemUnlockType>(7), 1}};
-
-    EXPECT_EQ(shop.TryUnlockItem(odd, [this] { heard.emplace_back("callback"); }),
-              ShopPurchaseResult::WrongProductType);
-    EXPECT_FALSE(shop.IsItemUnlocked(odd));
-    EXPECT_EQ(shop.GoldBalance(), 100);
-    EXPECT_THAT(heard, IsEmpty());
-}
-
 TEST_F(Shop, KnowsWhetherAnythingIsLeftToBuy) {
     shop.AddBalance(100, "level_finish");
     EXPECT_TRUE(shop.HasAnyAvailableToPurchaseItems());

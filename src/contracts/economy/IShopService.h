@@ -81,8 +81,7 @@ public:
     virtual int GetUnlockProgress(const Core::StorageItem& item) const = 0;
 
     /// Buys the item, or starts a rewarded ad for it. `onSuccess` (which may be empty) runs once the item is owned:
-    /// inside this call for Success, after the ad that completes the count for CallProvider. An item with an unlock
-    /// type that this version does not know stays locked, with WrongProductType.
+    /// inside this call for Success, after the ad that completes the count for CallProvider.
     virtual ShopPurchaseResult TryUnlockItem(const Core::StorageItem& item, std::function<void()> onSuccess) = 0;
 
     virtual bool IsItemSelected(const Core::StorageItem& item) const = 0;

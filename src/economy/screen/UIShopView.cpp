@@ -118,13 +118,19 @@ void UIShopView::OnItemClicked(const ShopItemModel& model) {
         services->shopService.TrySelectItem(item, SHOP_PLACEMENT);
         return;
     }
+    using Core::ItemUnlockType;
+    const ItemUnlockType unlockType = item.content.unlockType;
+    if (unlockType != ItemUnlockType::UnlockedByDefault && unlockType != ItemUnlockType::BuyInShop &&
+        unlockType != ItemUnlockType::UnlockByRewarded) {
+        // A remote list may name a way of unlocking that this version does not know: its item stays locked.
+        Core::DevLog::Warn("No way to unlock " + item.id);
+        return;
+    }
     const ShopPurchaseResult result =
         services->shopService.TryUnlockItem(item, GetLifetime().Guard([this, model] { OnItemUnlocked(model); }));
     if (result == ShopPurchaseResult::NotEnoughCurrency) {
         parts.hintsView.Show(services->localization.Get("hints.shop.not_enough_coins"), parts.hintShowTime);
         Events::TrackShopContentFail(services->analyticsTracker, level, itemType, item.id);
-    } else if (result == ShopPurchaseResult::WrongProductType) {
-        Core::DevLog::Warn("No way to unlock " + item.id);
     } else {
         Core::DevLog::Debug("Product purchase result: " + std::string(ToString(result)));
     }

@@ -71,8 +71,8 @@ ShopPurchaseResult ShopService::TryUnlockItem(const StorageItem& item, std::func
     case ItemUnlockType::UnlockedByDefault:
         inventoryService.TryAdd(item);
         break;
-    default: // A remote catalogue may name a way of unlocking that this version does not know.
-        return ShopPurchaseResult::WrongProductType;
+    default:
+        throw std::out_of_range("Unknown unlock type of " + item.id);
     }
     if (onSuccess) {
         onSuccess();
