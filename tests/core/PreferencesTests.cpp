@@ -2,6 +2,9 @@
 #include "support/EngineTest.h"
 #include "support/TestPreferences.h"
 
+#include <sqlite3.h>
+
+#include <functional>
 #include <limits>
 #include <locale>
 #include <optional>
@@ -83,6 +86,85 @@ TEST_F(Preferences, TellAnEmptyUndoStockFromOneNeverStored) {
     EXPECT_EQ(Launch().UndoLeftCount(), 0);
 }
 
+double Unwrap(auto value) {
+    if constexpr (requires { value.value(); }) {
+        return value.value();
+    } else {
+        return static_cast<double>(value);
+    }
+}
+
+TEST_F(Preferences, ReplaceAStoredValueOfAnotherTypeAtOnceByTheOneThatTheGameGoesOnWith) {
+    using namespace Core::PreferenceKeys;
+    // What the game reads each key as, through the preferences or, for the keys of other services, straight.
+    using Read = std::function<double(Core::IPrefsPersistence&, const IPreferences&)>;
+    const auto property = [](auto read) -> Read {
+        return
+            [read](Core::IPrefsPersistence&, const IPreferences& preferences) { return Unwrap((preferences.*read)()); };
+    };
+    const auto straight = [](const char* key, int defaultValue) -> Read {
+        return [=](Core::IPrefsPersistence& persistence, const IPreferences&) {
+            return persistence.LoadInt(key, defaultValue);
+        };
+    };
+    const std::pair<const char*, Read> keys[] = {
+        {GAME_SESSION_COUNT_KEY, property(&IPreferences::GameSessionCount)},
+        {SOUND_ENABLED_KEY, property(&IPreferences::IsSoundEnabled)},
+        {VIBRO_ENABLED_KEY, property(&IPreferences::IsVibroEnabled)},
+        {MUSIC_ENABLED_KEY, property(&IPreferences::IsMusicEnabled)},
+        {GAME_TOTAL_LEVEL_INDEX_KEY, property(&IPreferences::TotalLevelIndex)},
+        {GAME_UNDO_LEFT_COUNT_KEY, property(&IPreferences::UndoLeftCount)},
+        {GAME_EXTRA_ITEMS_COUNT_KEY, property(&IPreferences::ExtraItemsCount)},
+        {TERMS_ACCEPTED_KEY, property(&IPreferences::TermsAccepted)},
+        {CONSENT_STATUS_KEY, property(&IPreferences::ConsentStatus)},
+        {SESSIONS_COUNT_FROM_FIRST_PUSH_PERMISSION_REQUEST_KEY,
+         property(&IPreferences::SessionsCountFromFirstPushPermissionRequest)},
+        {IS_USER_RATED_APP_KEY, property(&IPreferences::IsUserRatedApp)},
+        {SHOW_SHOP_POPUP_REMINDER_SHOW_COUNT, property(&IPreferences::ShowShopPopupReminderShowCount)},
+        {SHOP_POPUP_REMINDER_LAST_SHOWED_LEVEL_INDEX, property(&IPreferences::ShopPopupReminderLastShowedLevelIndex)},
+        {GAME_SPECIAL_TOTAL_LEVEL_INDEX_KEY, property(&IPreferences::SpecialTotalLevelIndex)},
+        {SPECIAL_ENTER_POPUP_LAST_SHOWED_LEVEL_INDEX_KEY, property(&IPreferences::SpecialEnterPopupLastShowedLevel)},
+        {GAME_IS_CURRENT_SPECIAL_LEVEL_COMPLETED_KEY, property(&IPreferences::IsCurrentSpecialLevelCompleted)},
+        {GAME_IS_SPECIAL_LEVEL_IN_PROGRESS_KEY, property(&IPreferences::IsSpecialLevelInProgress)},
+        {EVERY_LEVEL_SPECIAL_KEY, property(&IPreferences::EveryLevelSpecial)},
+        {SELECTED_GAMEPLAY_SETTINGS_INDEX_KEY, property(&IPreferences::SelectedGameplaySettingsIndex)},
+        {GAME_RANDOM_LEVEL_INDEX_KEY, straight(GAME_RANDOM_LEVEL_INDEX_KEY, 0)},
+        {GAME_RANDOM_LEVEL_PREVIOUS_INDEX_KEY, straight(GAME_RANDOM_LEVEL_PREVIOUS_INDEX_KEY, 0)},
+        {"special_.SpecialCustom.current_index", straight("special_.SpecialCustom.current_index", 0)},
+        {"user_session", straight("user_session", 0)},
+    };
+    // As another program, or a damaged file, may leave them: texts, and numbers that no int or float holds.
+    const char* damaged[] = {"'abc'", "''", "'5'", "4611686018427387904", "1e300", "x'00'"};
+    const std::filesystem::path file = directory.Path() / "damaged.db";
+    Engine::KeyValueStore(file).SetInt("made", 1);
+
+    for (const auto& [key, read] : keys) {
+        for (const char* value : damaged) {
+            SCOPED_TRACE(fmt::format("{} = {}", key, value));
+            sqlite3* database = nullptr;
+            ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+            const std::string sql = fmt::format("INSERT OR REPLACE INTO prefs VALUES ('{}', {})", key, value);
+            const int written = sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr);
+            sqlite3_close(database);
+            ASSERT_EQ(written, SQLITE_OK);
+
+            std::string held;
+            {
+                Engine::KeyValueStore store(file);
+                Core::DevicePrefsPersistence persistence(store);
+                const Core::Preferences preferences(persistence, host->clock, "1.0.0");
+                const double used = read(persistence, preferences);
+                EXPECT_EQ(read(persistence, preferences), used);
+                EXPECT_EQ(store.GetInt(key, 0), store.GetInt(key, 1)); // An int.
+                held = fmt::format("{} {}", store.GetInt(key, -1), store.GetString(key, "-"));
+            }
+            // The next launch finds what this one went on with.
+            const Engine::KeyValueStore next(file);
+            EXPECT_EQ(fmt::format("{} {}", next.GetInt(key, -1), next.GetString(key, "-")), held);
+        }
+    }
+}
+
 TEST_F(Preferences, KeepLevelCountsByTheGameTypesNames) {
     const char* key = Core::PreferenceKeys::TOTAL_COMPLETED_LEVELS_COUNT_KEY;
     const Core::LevelCounts counts = {{GameType::Default, 12}, {GameType::Special, 3}};
@@ -124,6 +206,7 @@ TEST_F(Preferences, GiveDoublesBackExactlyWhateverTheDecimalMark) {
     EXPECT_EQ(persistence.LoadString("number", ""), "250");
     persistence.Save("number", 250);
     EXPECT_EQ(persistence.LoadDouble("number", 7.0), 7.0);
+    EXPECT_EQ(persistence.LoadString("number", ""), "7"); // Replaced by what was read.
     persistence.Save("number", "12 coins");
     EXPECT_THROW(persistence.LoadDouble("number", 7.0), std::runtime_error);
 }

@@ -46,6 +46,7 @@ TEST_F(Coins, CountAsNoneWhenTheStoredTextIsUnusable) {
 
         EXPECT_EQ(economy->gold.Amount(), 0) << text;
         EXPECT_EQ(host->store.GetString("currency_gold_damaged"), text);
+        EXPECT_EQ(host->store.GetString("currency_gold"), "0"); // As the next launch must go on.
     }
 }
 

@@ -7,7 +7,8 @@
 namespace Tolva::Core {
 
 /// Typed access to single keys of the preferences store. A write is on disk when the call returns or, made in a frame,
-/// before that frame is drawn. A key holds one type: read through another, it gives the default. Main thread only.
+/// before that frame is drawn. A key holds one type: read through another, it gives the default, which at once takes
+/// the place of what the key held, so that the store says what the game goes on with. Main thread only.
 class IPrefsPersistence {
 public:
     virtual ~IPrefsPersistence() = default;

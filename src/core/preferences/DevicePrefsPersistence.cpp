@@ -6,17 +6,40 @@
 
 #include <charconv>
 #include <stdexcept>
+#include <type_traits>
 
 namespace Tolva::Core {
+namespace {
+
+/// Puts `value` in place of what the key holds when that is of another type, which the store reads as the default: a
+/// value that another program stored, such as a text for a number, or a number too large for an int.
+template <typename T>
+void ReplaceOtherType(Engine::KeyValueStore& store, std::string_view key, const T& value) {
+    if constexpr (std::is_same_v<T, int>) {
+        if (store.HasKey(key) && store.GetInt(key, 0) != store.GetInt(key, 1)) {
+            store.SetInt(key, value);
+            store.Flush();
+        }
+    } else if (store.HasKey(key) && store.GetString(key, "") != store.GetString(key, "-")) {
+        store.SetString(key, value);
+        store.Flush();
+    }
+}
+
+// The store's floats have single precision. Seventeen digits, in no locale's manner, give any double back.
+std::string TextOf(double value) {
+    return fmt::format("{:.17G}", value);
+}
+
+} // namespace
 
 void DevicePrefsPersistence::Save(std::string_view key, int value) {
     store.SetInt(key, value);
     store.Flush();
 }
 
-// The store's floats have single precision. Seventeen digits, in no locale's manner, give any double back.
 void DevicePrefsPersistence::Save(std::string_view key, double value) {
-    Save(key, fmt::format("{:.17G}", value));
+    Save(key, TextOf(value));
 }
 
 void DevicePrefsPersistence::Save(std::string_view key, std::string_view value) {
@@ -24,11 +47,16 @@ void DevicePrefsPersistence::Save(std::string_view key, std::string_view value) 
     store.Flush();
 }
 
+// A value of another type is replaced at once by the default that the game goes on with, so that the store never
+// says otherwise than the game, nor the next launch than this one.
+
 int DevicePrefsPersistence::LoadInt(std::string_view key, int defaultValue) const {
+    ReplaceOtherType(store, key, defaultValue);
     return store.GetInt(key, defaultValue);
 }
 
 double DevicePrefsPersistence::LoadDouble(std::string_view key, double defaultValue) const {
+    ReplaceOtherType(store, key, TextOf(defaultValue));
     const std::string text = store.GetString(key);
     if (text.empty()) {
         return defaultValue;
@@ -42,6 +70,7 @@ double DevicePrefsPersistence::LoadDouble(std::string_view key, double defaultVa
 }
 
 std::string DevicePrefsPersistence::LoadString(std::string_view key, std::string_view defaultValue) const {
+    ReplaceOtherType(store, key, defaultValue);
     return store.GetString(key, defaultValue);
 }
 

@@ -25,6 +25,7 @@ double LoadBalance(Core::IPrefsPersistence& persistence, const std::string& key)
     } catch (const std::exception& error) {
         Core::DevLog::LogException(error);
         KeepDamagedText(persistence, key);
+        persistence.Save(key, 0.0); // What the game goes on with, as the next launch must too.
         return 0;
     }
 }
