@@ -1,6 +1,7 @@
 #include "app/Application.h"
 #include "app/Identity.h"
 #include "engine/platform/DesktopSystem.h"
+#include "engine/platform/Echo.h"
 #include "engine/platform/Heap.h"
 #include "engine/platform/LaunchRequest.h"
 #include "engine/platform/MainLoop.h"
@@ -70,7 +71,8 @@ int main(int argc, char** argv) {
         }
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "tolva: %s\n", error.what());
+        const std::string message = Tolva::Engine::EchoingArguments(error.what(), {argv, static_cast<size_t>(argc)});
+        std::fprintf(stderr, "tolva: %s\n", message.c_str());
         return EXIT_FAILURE;
     }
 }

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/DeviceSettings.h"
+#include "engine/platform/Echo.h"
 #include "engine/platform/LaunchRequest.h"
 #include "engine/platform/SettingsSection.h"
 #include "engine/platform/SingleInstance.h"
@@ -109,6 +110,30 @@ TEST(Json, RefusesHostileText) {
     for (const char* text : {"2147483648", "1.5", "\"1\"", "null"}) {
         EXPECT_THROW(ToInt(ParseJson(text)), std::runtime_error) << text;
     }
+}
+
+TEST(Echoes, QuoteAnArgumentOnOneShortLineWithoutSplittingACharacter) {
+    const std::string eighty(80, 'x');
+    const struct {
+        std::string input;
+        std::string echo;
+    } cases[] = {
+        {"--size", "--size"},
+        {eighty, eighty},
+        {eighty + "y", eighty + "..."},
+        {std::string(79, 'x') + "\u00e9\u00e9", std::string(79, 'x') + "\u00e9..."}, // Two bytes each.
+        {"a\nb\tc\x7f", "a?b?c?"},
+    };
+    for (const auto& [input, echo] : cases) {
+        EXPECT_EQ(Echo(input), echo) << input;
+    }
+
+    const std::string huge(5000, '9');
+    const std::string flag = "--notification=" + huge;
+    const char* arguments[] = {"tolva", "--size", huge.c_str(), flag.c_str(), "9"};
+    EXPECT_EQ(EchoingArguments(fmt::format("--size: {} is not WxH; {} either; nor {}", huge, huge, flag), arguments),
+              fmt::format("--size: {0}... is not WxH; {0}... either; nor --notification={1}...", std::string(80, '9'),
+                          std::string(65, '9')));
 }
 
 TEST(LaunchRequests, TravelAsMessagesThatAnOlderGameReadsForTheLink) {

@@ -127,6 +127,12 @@ TEST_F(Programs, AnswerBadInputWithOneClearLineAndAFailure) {
         {{"--data-dir", DirectoryWith("group", fs::perms::owner_all | fs::perms::group_all)}, "others can write"},
         {{"--data-dir", DirectoryWith("socket", fs::perms::owner_all)}, "socket/links.socket"},
     };
+    // However long what they quote, the lines stay short.
+    const std::string huge(5000, '9');
+    cases.push_back({{"--notification", huge}, "--notification"});
+    cases.push_back({{"--" + huge}, "--999"});
+    cases.push_back({{"--settings", FileWith("long", R"({"device": {")" + huge + R"(": 1}})")}, R"("device.999)"});
+    cases.push_back({{"--data-dir", FileWith("data", "") + "/" + huge}, "cannot"});
     fs::create_directory(directory.Path() / "socket" / "links.socket");
     if (const std::string other = DirectoryWith("other", fs::perms::owner_all);
         chown(other.c_str(), 65534, 65534) == 0) {
@@ -137,7 +143,8 @@ TEST_F(Programs, AnswerBadInputWithOneClearLineAndAFailure) {
     for (const Case& bad : cases) {
         const auto [status, lines] = Process(bad.program, bad.arguments, Variables(bad.variables)).Finish();
         EXPECT_EQ(status, 1) << bad.complaint;
-        EXPECT_THAT(lines, ElementsAre(AllOf(HasSubstr(bad.complaint), Not(HasSubstr("hunter2")))));
+        EXPECT_THAT(lines, ElementsAre(AllOf(HasSubstr(bad.complaint), Not(HasSubstr("hunter2")),
+                                             testing::SizeIs(testing::Lt(400)))));
     }
 }
 

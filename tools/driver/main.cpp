@@ -1,4 +1,5 @@
 #include "driver/Driver.h"
+#include "engine/platform/Echo.h"
 #include "engine/runtime/Json.h"
 #include "engine/storage/Files.h"
 
@@ -49,7 +50,8 @@ int main(int argc, char** argv) {
         if (driver) {
             PrintLog(*driver);
         }
-        std::cerr << "tolva-drive: " << (line.empty() ? "" : line + ": ") << error.what() << '\n';
+        std::cerr << "tolva-drive: " << (line.empty() ? "" : line + ": ")
+                  << Engine::EchoingArguments(error.what(), {argv, static_cast<size_t>(argc)}) << '\n';
         return EXIT_FAILURE;
     }
 }

@@ -1,5 +1,6 @@
 #include "engine/platform/SettingsSection.h"
 
+#include "engine/platform/Echo.h"
 #include "engine/runtime/Json.h"
 
 #include <fmt/format.h>
@@ -76,14 +77,14 @@ void SettingsSection::ReadSeconds(const std::string& key, double& seconds) {
 }
 
 void SettingsSection::Reject(const std::string& key, const std::string& reason) const {
-    throw std::runtime_error(fmt::format("the setting {} {}", ToText(PathOf(key)), reason));
+    throw std::runtime_error(fmt::format("the setting {} {}", ToText(Echo(PathOf(key))), reason));
 }
 
 void SettingsSection::ReadObject(const Json& json, const std::string& path,
                                  const std::function<void(SettingsSection&)>& read) {
     if (!json.is_object()) {
         throw std::runtime_error(path.empty() ? "the settings must be a JSON object"
-                                              : fmt::format("the setting \"{}\" must be an object", path));
+                                              : fmt::format("the setting {} must be an object", ToText(Echo(path))));
     }
     SettingsSection section(json, path);
     read(section);
