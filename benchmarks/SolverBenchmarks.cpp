@@ -14,8 +14,8 @@ void SolveEveryShippedLevel(benchmark::State& state) {
     std::vector<LevelMaker::Board> boards;
     for (const auto& config : Gameplay::LevelConfigs::Load(Engine::AssetFiles::BesideProgram()).configs) {
         for (const Gameplay::LevelAsset& pool : config.configs) {
-            for (const std::string& line : pool.TextLines()) {
-                boards.emplace_back(Gameplay::ReadLevelLine(line).value().ConvertToLevelData(""));
+            for (const std::optional<std::string>& line : pool.TextLines()) {
+                boards.emplace_back(Gameplay::ReadLevelLine(line.value()).value().ConvertToLevelData(""));
             }
         }
     }

@@ -4,6 +4,7 @@
 #include "game/GameTest.h"
 #include "support/Process.h"
 
+#include <fmt/ranges.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -159,21 +160,27 @@ TEST_F(Programs, EndWithOneClearLineAndAFailureAtALevelThatCannotBePlayed) {
         int totalLevelIndex;
         const char* complaint;
     } cases[] = {
-        {"tutorial.jsonl", "{}\n" + tutorial, 0, "line 1 of the pool Tutorial cannot be played: it has no columns"},
-        {"tutorial.jsonl", tutorial + level(""), 3, "line 4 of the pool Tutorial cannot be played: it has no columns"},
+        {"tutorial.jsonl", "{}\n" + tutorial, 0,
+         "levels/default/tutorial.jsonl, line 1 cannot be played: it has no columns"},
+        {"tutorial.jsonl", tutorial + level(""), 3,
+         "levels/default/tutorial.jsonl, line 4 cannot be played: it has no columns"},
         {"standard.jsonl", level(R"({"segments": [{"colorId": 99, "size": 4}], "maxSegmentsCount": 4})"), 3,
-         "line 1 of the pool Standard cannot be played: it has an unknown colour"},
+         "levels/default/standard.jsonl, line 1 cannot be played: it has an unknown colour"},
         {"standard.jsonl", level(R"({"segments": [{"colorId": 1, "size": 4}], "maxSegmentsCount": 1000000000})"), 3,
-         "line 1 of the pool Standard cannot be played: it has an impossible capacity"},
+         "levels/default/standard.jsonl, line 1 cannot be played: it has an impossible capacity"},
         {"standard.jsonl",
          level((fourOf + "," + R"({"segments": [{"colorId": 2, "size": 3}], "maxSegmentsCount": 4})").c_str()), 3,
-         "line 1 of the pool Standard cannot be played: it has a colour that fills no column"},
+         "levels/default/standard.jsonl, line 1 cannot be played: it has a colour that fills no column"},
         {"standard.jsonl", level((fourOf + R"(, {"segments": [], "maxSegmentsCount": 4})").c_str()), 3,
-         "line 1 of the pool Standard cannot be played: it has nothing left to play"},
-        {"standard.jsonl", R"({"Flasks": {}})", 3, "line 1 of the pool Standard cannot be played: A level holds"},
-        {"standard.jsonl", "", 3, "the pool Standard has no levels"},
-        {"standard.jsonl", "\n\n", 20, "the pool Standard has no levels"},
-        {"special_custom.jsonl", "", 9, "the pool SpecialCustom has no levels"}, // Offered at the tenth level.
+         "levels/default/standard.jsonl, line 1 cannot be played: it has nothing left to play"},
+        {"standard.jsonl", R"({"Flasks": {}})", 3,
+         "levels/default/standard.jsonl, line 1 cannot be played: A level holds"},
+        {"standard.jsonl", level(fmt::format("{}", fmt::join(std::vector(100'000, fourOf), ",")).c_str()), 3,
+         "levels/default/standard.jsonl, line 1 cannot be played: it is longer than any level"},
+        {"standard.jsonl", "", 3, "levels/default/standard.jsonl has no levels"},
+        {"standard.jsonl", "\n\n", 20, "levels/default/standard.jsonl has no levels"},
+        {"special_custom.jsonl", "", 9,
+         "levels/default/special_custom.jsonl has no levels"}, // Offered at the tenth level.
     };
     for (const Case& damaged : cases) {
         SCOPED_TRACE(damaged.complaint);

@@ -14,9 +14,15 @@
 #include <fmt/format.h>
 
 #include <optional>
+#include <sstream>
 #include <string>
 
 namespace Tolva::Tests {
+
+/// A pool's text that is read from memory.
+inline Gameplay::LevelAsset::TextReader TextReading(std::string text) {
+    return [text = std::move(text)] { return std::make_unique<std::istringstream>(text); };
+}
 
 /// The real level flow over the real store, with small pools: 3 tutorial, 5 standard, 2 question and 2 of each special
 /// kind, the random twins taking the last 3 or all. The config "short" has 2 standard levels and nothing else.
@@ -81,7 +87,7 @@ protected:
         for (int index = 0; index < count; ++index) {
             text += line.dump() + '\n';
         }
-        return {type, [text] { return text; }, tail};
+        return {type, fmt::format("{}.jsonl", Name(type)), TextReading(text), tail};
     }
 
     static Gameplay::LevelConfigs Configs() {

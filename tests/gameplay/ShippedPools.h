@@ -26,9 +26,10 @@ inline std::map<std::string, Pool> ShippedPools(std::optional<Gameplay::LevelPro
             }
             const std::string name = fmt::format("{}/{}", config.id, Name(asset.Type()));
             Pool& pool = pools[name];
-            for (const std::string& line : asset.TextLines()) {
-                pool.push_back(
-                    Gameplay::ReadLevelLine(line).value().ConvertToLevelData(fmt::format("{} {}", name, pool.size())));
+            for (const std::optional<std::string>& line : asset.TextLines()) {
+                pool.push_back(Gameplay::ReadLevelLine(line.value())
+                                   .value()
+                                   .ConvertToLevelData(fmt::format("{} {}", name, pool.size())));
             }
         }
     }

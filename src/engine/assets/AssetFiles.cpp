@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <fstream>
 #include <stdexcept>
 
 namespace Tolva::Engine {
@@ -30,6 +31,20 @@ fs::path AssetFiles::PathOf(std::string_view name) const {
         throw std::runtime_error(fmt::format("the asset {} is missing from {}", name, root.string()));
     }
     return std::move(*path);
+}
+
+std::unique_ptr<std::istream> AssetFiles::Open(std::string_view name) const {
+    const fs::path path = PathOf(name);
+    std::error_code error;
+    // Anything else, a pipe above all, could keep the reader waiting for ever.
+    if (!fs::is_regular_file(path, error)) {
+        throw std::runtime_error(fmt::format("{} is not a file", path.string()));
+    }
+    auto file = std::make_unique<std::ifstream>(path, std::ios::binary);
+    if (!file->is_open()) {
+        throw std::runtime_error(fmt::format("cannot read {}", path.string()));
+    }
+    return file;
 }
 
 std::optional<std::string> AssetFiles::TryRead(std::string_view name) const {

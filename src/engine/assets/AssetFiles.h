@@ -3,6 +3,8 @@
 #include "engine/runtime/JsonFwd.h"
 
 #include <filesystem>
+#include <istream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +26,8 @@ public:
     /// For libraries that open a file themselves. Throws when there is no such file.
     std::filesystem::path PathOf(std::string_view name) const;
 
+    /// For a file to be read a piece at a time. Throws when there is no such file, or it is not a plain one.
+    std::unique_ptr<std::istream> Open(std::string_view name) const;
     std::optional<std::string> TryRead(std::string_view name) const;
     std::string Read(std::string_view name) const;
     Json ReadJson(std::string_view name) const;

@@ -249,37 +249,39 @@ TEST_F(Progression, RefusesALineThatCannotBePlayedNamingItsPoolAndLine) {
         {level(mixed + "," + column(red.c_str(), 4)), "it has a colour that fills no column"},
         {level(column((red + "," + red).c_str(), 4) + "," + column("", 4)), "it has nothing left to play"},
         {level(fmt::format("{}", fmt::join(std::vector(15, column("", 4)), ","))), "it has too many columns"},
+        {level(fmt::format("{}", fmt::join(std::vector(100'000, mixed), ","))), "it is longer than any level"},
     };
     for (const auto& line : cases) {
-        const LevelAsset pool(LevelProviderType::Question, [&] { return "null\n" + line.line; });
+        const LevelAsset pool(LevelProviderType::Question, "question.jsonl", TextReading("null\n" + line.line));
         const LevelTextAssetProvider texts({"only", {{"only", {pool}}}}, remote);
         BasicLevelProvider provider(texts, LevelProviderType::Question, "");
         if (*line.fault == '\0') {
             EXPECT_NO_THROW(provider.GetLevelByIndex(1)) << line.line;
         } else {
-            EXPECT_THAT([&] { provider.GetLevelByIndex(1); },
-                        testing::ThrowsMessage<UnplayableLevelError>(
-                            testing::AllOf(testing::StartsWith("line 2 of the pool Question cannot be played: "),
-                                           testing::HasSubstr(line.fault))))
+            EXPECT_THAT(
+                [&] { provider.GetLevelByIndex(1); },
+                testing::ThrowsMessage<UnplayableLevelError>(testing::AllOf(
+                    testing::StartsWith("question.jsonl, line 2 cannot be played: "), testing::HasSubstr(line.fault))))
                 << line.line;
         }
     }
 }
 
 TEST_F(Progression, RefusesAPoolWithNoLevelsOrThatCannotBeRead) {
-    const LevelAsset empty(LevelProviderType::Standard, [] { return "\n\n"; });
-    const LevelAsset missing(LevelProviderType::Question, []() -> std::string { throw std::runtime_error("gone"); });
+    const LevelAsset empty(LevelProviderType::Standard, "standard.jsonl", TextReading("\n\n"));
+    const LevelAsset missing(LevelProviderType::Question, "question.jsonl",
+                             []() -> std::unique_ptr<std::istream> { throw std::runtime_error("gone"); });
     const LevelTextAssetProvider texts({"only", {{"only", {empty, missing}}}}, remote);
     BasicLevelProvider standard(texts, LevelProviderType::Standard, "");
     BasicLevelProvider question(texts, LevelProviderType::Question, "");
     BasicRandomLevelProvider random(standard, Store(), seeds, "");
 
     EXPECT_THAT([&] { standard.GetLevelByIndex(0); },
-                testing::ThrowsMessage<UnplayableLevelError>("the pool Standard has no levels"));
+                testing::ThrowsMessage<UnplayableLevelError>("standard.jsonl has no levels"));
     EXPECT_THAT([&] { random.GetLevelByIndex(0); },
-                testing::ThrowsMessage<UnplayableLevelError>("the pool Standard has no levels"));
+                testing::ThrowsMessage<UnplayableLevelError>("standard.jsonl has no levels"));
     EXPECT_THAT([&] { question.LevelsCount(); },
-                testing::ThrowsMessage<UnplayableLevelError>("the pool Question cannot be read: gone"));
+                testing::ThrowsMessage<UnplayableLevelError>("question.jsonl cannot be read: gone"));
 }
 
 } // namespace

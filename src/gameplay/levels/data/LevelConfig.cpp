@@ -10,27 +10,63 @@
 
 namespace Tolva::Gameplay {
 
-LevelAsset::LevelAsset(LevelProviderType type, TextReader textAsset, RandomTail randomTail)
-    : type(type), textAsset(std::move(textAsset)), randomTail(randomTail) {}
+LevelAsset::LevelAsset(LevelProviderType type, std::string name, TextReader textAsset, RandomTail randomTail)
+    : type(type), name(std::move(name)), textAsset(std::move(textAsset)), randomTail(randomTail) {}
 
-std::span<const std::string> LevelAsset::TextLines() const {
+std::string LevelAsset::Where(int index) const {
+    return fmt::format("{}, line {}", name, static_cast<long long>(index) + 1);
+}
+
+std::span<const std::optional<std::string>> LevelAsset::TextLines() const {
     if (!textLines) {
-        std::string text;
+        std::vector<std::optional<std::string>> lines;
         try {
-            text = TextAsset();
+            Split(*TextAsset(), lines);
         } catch (const std::runtime_error& error) {
-            throw UnplayableLevelError(fmt::format("the pool {} cannot be read: {}", Name(type), error.what()));
+            throw UnplayableLevelError(fmt::format("{} cannot be read: {}", name, error.what()));
         }
-        textLines.emplace();
-        for (size_t start = 0; start < text.size();) {
-            const size_t end = std::min(text.find('\n', start), text.size());
-            if (end > start) {
-                textLines->push_back(text.substr(start, end - start));
-            }
-            start = end + 1;
-        }
+        textLines = std::move(lines);
     }
     return *textLines;
+}
+
+void LevelAsset::Split(std::istream& text, std::vector<std::optional<std::string>>& lines) const {
+    std::optional<std::string> line = std::string();
+    const auto endLine = [&] {
+        if (!line || !line->empty()) {
+            if (lines.size() == MOST_LEVELS) {
+                throw std::runtime_error(fmt::format("it holds more than {} levels", MOST_LEVELS));
+            }
+            lines.push_back(std::exchange(line, std::string()));
+        }
+    };
+    std::vector<char> piece(LONGEST_LINE);
+    for (size_t read = 0; text;) {
+        text.read(piece.data(), std::ssize(piece));
+        const auto count = static_cast<size_t>(text.gcount());
+        read += count;
+        if (read > LONGEST_TEXT) {
+            throw std::runtime_error(fmt::format("it is longer than {} MiB", LONGEST_TEXT / 1024 / 1024));
+        }
+        for (std::string_view rest(piece.data(), count); !rest.empty();) {
+            const size_t end = std::min(rest.find('\n'), rest.size());
+            // A line too long to be a level is skipped to its end, and kept as nothing.
+            if (line && line->size() + end > LONGEST_LINE) {
+                line.reset();
+            }
+            if (line) {
+                line->append(rest.substr(0, end));
+            }
+            if (end < rest.size()) {
+                endLine();
+            }
+            rest.remove_prefix(std::min(end + 1, rest.size()));
+        }
+    }
+    if (text.bad()) {
+        throw std::runtime_error("it cannot be read to its end");
+    }
+    endLine();
 }
 
 int LevelAsset::RandomTakeLastLevelsCount() const {

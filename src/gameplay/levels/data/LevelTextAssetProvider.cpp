@@ -20,8 +20,9 @@ LevelAsset ReadPool(const Engine::Json& json, const Engine::AssetFiles& assets) 
     if (json.value("takeCountType", "Value") == "LevelsCount") {
         tail.takeCountType = TakeCountType::LevelsCount;
     }
-    return {ParseLevelProviderType(json.at("type").get<std::string>()),
-            [assets, path = json.at("textAsset").get<std::string>()] { return assets.Read(path); }, tail};
+    const std::string path = json.at("textAsset").get<std::string>();
+    return {ParseLevelProviderType(json.at("type").get<std::string>()), path,
+            [assets, path] { return assets.Open(path); }, tail};
 }
 
 } // namespace

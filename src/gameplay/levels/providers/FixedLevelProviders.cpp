@@ -32,20 +32,24 @@ int LevelProviderBase::LevelsCount() {
 }
 
 LevelData LevelProviderBase::GetLevelByIndex(int index) {
-    const std::span<const std::string> lines = LevelAsset().TextLines();
+    const Gameplay::LevelAsset& asset = LevelAsset();
+    const std::span<const std::optional<std::string>> lines = asset.TextLines();
     if (lines.empty()) {
-        throw UnplayableLevelError(fmt::format("the pool {} has no levels", Name(providerType)));
+        throw UnplayableLevelError(fmt::format("{} has no levels", asset.Name()));
     }
     if (index < 0 || index >= std::ssize(lines)) {
-        throw std::out_of_range(fmt::format("The pool {} has no level {}", Name(providerType), index));
+        throw std::out_of_range(fmt::format("{} has no line {}", asset.Name(), static_cast<long long>(index) + 1));
     }
     const auto unplayable = [&](std::string_view fault) {
-        return UnplayableLevelError(
-            fmt::format("line {} of the pool {} cannot be played: {}", index + 1, Name(providerType), fault));
+        return UnplayableLevelError(fmt::format("{} cannot be played: {}", asset.Where(index), fault));
     };
+    const std::optional<std::string>& text = lines[static_cast<size_t>(index)];
+    if (!text) {
+        throw unplayable(fmt::format("it is longer than any level, over {} bytes", Gameplay::LevelAsset::LONGEST_LINE));
+    }
     std::optional<LevelSegmentedData> line;
     try {
-        line = ReadLevelLine(lines[static_cast<size_t>(index)]);
+        line = ReadLevelLine(*text);
     } catch (const std::runtime_error& error) {
         throw unplayable(error.what());
     }

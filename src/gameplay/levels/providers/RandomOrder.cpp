@@ -39,7 +39,7 @@ RandomOrder::RandomOrder(ILevelProvider& pool, Core::IPrefsPersistence& persiste
 
 int RandomOrder::CurrentPoolIndex() {
     if (pool.LevelsCount() == 0) {
-        throw UnplayableLevelError(fmt::format("the pool {} has no levels", Name(pool.LevelAsset().Type())));
+        throw UnplayableLevelError(fmt::format("{} has no levels", pool.LevelAsset().Name()));
     }
     if (cachedRandomLevelIndexes.empty()) {
         cachedRandomLevelIndexes = ReadStored();
