@@ -267,6 +267,32 @@ TEST_F(Progression, RefusesALineThatCannotBePlayedNamingItsPoolAndLine) {
     }
 }
 
+TEST_F(Progression, RefusesALevelThatOffersNoMoveEvenWithTheExtraColumnWhereThereIsOne) {
+    // Two full sticks of two slots, of alternating colours: a ring can go only onto an extra column.
+    const std::string full =
+        R"({"segments": [{"colorId": 0, "size": 1}, {"colorId": 1, "size": 1}], "maxSegmentsCount": 2})";
+    const std::string flipped =
+        R"({"segments": [{"colorId": 1, "size": 1}, {"colorId": 0, "size": 1}], "maxSegmentsCount": 2})";
+    const std::string stuck = fmt::format(R"({{"Flasks": [{}, {}]}})", full, flipped);
+    const std::string roomy =
+        fmt::format(R"({{"Flasks": [{}, {}, {{"segments": [], "maxSegmentsCount": 1}}]}})", full, flipped);
+    const std::string text = fmt::format("{0}\n{1}\n{0}\n{0}", stuck, roomy);
+    const LevelAsset tutorials(LevelProviderType::Tutorial, "tutorial.jsonl", TextReading(text));
+    const LevelAsset questions(LevelProviderType::Question, "question.jsonl", TextReading(text));
+    const LevelTextAssetProvider texts({"only", {{"only", {tutorials, questions}}}}, remote);
+    TutorialLevelProvider tutorial(texts);
+    BasicLevelProvider question(texts, LevelProviderType::Question, "");
+
+    EXPECT_THAT(
+        [&] { tutorial.GetLevelByIndex(0); },
+        testing::ThrowsMessage<UnplayableLevelError>("tutorial.jsonl, line 1 cannot be played: it offers no move"));
+    EXPECT_NO_THROW(tutorial.GetLevelByIndex(1)); // A stick with room takes a ring.
+    EXPECT_NO_THROW(tutorial.GetLevelByIndex(2)); // From the third tutorial level on, the extra column does.
+    for (int index = 0; index < 4; ++index) {
+        EXPECT_NO_THROW(question.GetLevelByIndex(index)) << index;
+    }
+}
+
 TEST_F(Progression, RefusesAPoolWithNoLevelsOrThatCannotBeRead) {
     const LevelAsset empty(LevelProviderType::Standard, "standard.jsonl", TextReading("\n\n"));
     const LevelAsset missing(LevelProviderType::Question, "question.jsonl",

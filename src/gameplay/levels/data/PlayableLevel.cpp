@@ -68,4 +68,23 @@ std::optional<std::string_view> FaultOf(const LevelData& level) {
     return std::nullopt;
 }
 
+bool OffersAMove(const LevelData& level, bool hasExtraColumn) {
+    const std::map<int, int> colorCounts = CountColors(level.columns);
+    const auto takes = [](const Column& column, Item ring) {
+        return column.items.empty() || (std::ssize(column.items) < column.maxItemsCount && column.items.back() == ring);
+    };
+    for (const Column& from : level.columns) {
+        if (from.items.empty() || IsSolved(from, from.maxItemsCount, colorCounts)) {
+            continue; // Such a column cannot be lifted from.
+        }
+        // A hidden top ring is tried as any other: where it cannot leave yet, the try uncovers it, and that counts.
+        if (hasExtraColumn || std::ranges::any_of(level.columns, [&](const Column& onto) {
+                return &onto != &from && takes(onto, from.items.back());
+            })) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace Tolva::Gameplay

@@ -22,6 +22,10 @@ public:
 /// won before the first move.
 std::optional<std::string_view> FaultOf(const LevelData& level);
 
+/// Whether a first move can be made: a column that is not done lifts its top ring, and another takes it. With
+/// `hasExtraColumn` the extra column, grown by a slot, takes any ring. For a level that FaultOf lets through.
+bool OffersAMove(const LevelData& level, bool hasExtraColumn);
+
 /// How many rings of each colour id the columns hold between them.
 std::map<int, int> CountColors(std::span<const Column> columns);
 

@@ -6,6 +6,7 @@
 #include "contracts/remoteconfig/IRemoteConfigValues.h"
 #include "contracts/remoteconfig/Keys.h"
 #include "engine/runtime/Saturating.h"
+#include "gameplay/levels/providers/FixedLevelProviders.h"
 #include "gameplay/levels/providers/ILevelProvider.h"
 #include "gameplay/levels/saving/DefaultLevelPersistence.h"
 
@@ -18,7 +19,6 @@ namespace Tolva::Gameplay {
 namespace {
 
 constexpr int DEFAULT_QUESTION_FREQUENCY = 3;
-constexpr int TUTORIALS_WITHOUT_EXTRA_COLUMN = 2;
 
 /// How many question levels come before this one, if a question level is due at the index.
 std::optional<int> QuestionNumberAt(int totalIndex, const RemoteConfig::IRemoteConfigValues& remoteConfig) {
@@ -60,7 +60,7 @@ int DefaultLevelsController::LevelCompleteReward() const {
 void DefaultLevelsController::LoadLevel() {
     runner.LoadGuarded([this] {
         const int index = TotalLevelIndex();
-        runner.Load(LevelAt(index), index >= TUTORIALS_WITHOUT_EXTRA_COLUMN || !IsTutorial());
+        runner.Load(LevelAt(index), index >= TutorialLevelProvider::LEVELS_WITHOUT_EXTRA_COLUMN || !IsTutorial());
     });
 }
 

@@ -60,6 +60,9 @@ LevelData LevelProviderBase::GetLevelByIndex(int index) {
     if (const auto fault = FaultOf(level)) {
         throw unplayable("it has " + std::string(*fault));
     }
+    if (!OffersAMove(level, HasExtraColumn(index))) {
+        throw unplayable("it offers no move");
+    }
     return level;
 }
 

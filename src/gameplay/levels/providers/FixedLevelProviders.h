@@ -26,6 +26,8 @@ public:
 private:
     /// Asks which config is live; remote configuration may have changed it since the last call.
     void UpdateLevelAsset();
+    /// Whether the level at the index is played with the extra column.
+    virtual bool HasExtraColumn(int /*index*/) const { return true; }
 
     const LevelTextAssetProvider& textAssetProvider;
     LevelProviderType providerType;
@@ -41,9 +43,15 @@ public:
 /// Its ids count from 1: the first level is "tutorial_1".
 class TutorialLevelProvider final : public LevelProviderBase {
 public:
+    /// The first levels teach the moves alone, without the extra column.
+    static constexpr int LEVELS_WITHOUT_EXTRA_COLUMN = 2;
+
     explicit TutorialLevelProvider(const LevelTextAssetProvider& textAssetProvider);
 
     std::string GetLevelId(int index) override { return LevelProviderBase::GetLevelId(index + 1); }
+
+private:
+    bool HasExtraColumn(int index) const override { return index >= LEVELS_WITHOUT_EXTRA_COLUMN; }
 };
 
 class SpecialLevelProviderBase : public LevelProviderBase, public ISpecialLevelProvider {
