@@ -1,6 +1,5 @@
-#include "engine/assets/AssetFiles.h"
-#include "gameplay/levels/data/LevelJson.h"
-#include "gameplay/levels/data/LevelTextAssetProvider.h"
+#include "gameplay/ShippedPools.h"
+#include "gameplay/levels/data/LevelConfig.h"
 #include "gameplay/levels/data/PlayableLevel.h"
 
 #include <benchmark/benchmark.h>
@@ -24,12 +23,8 @@ public:
 /// would answer at once.
 void CheckEveryShippedLevelForAFirstMove(benchmark::State& state) {
     std::vector<Gameplay::LevelData> levels;
-    for (const auto& config : Gameplay::LevelConfigs::Load(Engine::AssetFiles::BesideProgram()).configs) {
-        for (const Gameplay::LevelAsset& pool : config.configs) {
-            for (const std::optional<std::string>& line : pool.TextLines()) {
-                levels.push_back(Gameplay::ReadLevelLine(line.value()).value().ConvertToLevelData(""));
-            }
-        }
+    for (const auto& [name, pool] : Tests::ShippedPools()) {
+        levels.insert(levels.end(), pool.begin(), pool.end());
     }
     for ([[maybe_unused]] auto round : state) {
         for (const Gameplay::LevelData& level : levels) {
