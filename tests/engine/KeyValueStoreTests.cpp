@@ -1,11 +1,11 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/KeyValueStore.h"
 #include "support/EngineTest.h"
+#include "support/StoreLock.h"
 
 #include <fcntl.h>
 #include <linux/capability.h>
 #include <linux/fs.h>
-#include <sqlite3.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -170,13 +170,10 @@ TEST_F(Store, OpensWhatItHoldsOnAFullDiskAndSavesOnceThereIsRoom) {
 }
 
 TEST_F(Store, SaysWhileItCannotSaveAndSavesOnceItCan) {
-    sqlite3* locker = nullptr;
+    std::optional<Tests::StoreLock> lock;
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
     signal(SIGXFSZ, SIG_IGN);
-    const auto lock = [&](const char* sql) {
-        return sqlite3_exec(locker, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-    };
     struct Case {
         const char* fault;
         /// False when this machine cannot bring the fault about.
@@ -193,8 +190,11 @@ TEST_F(Store, SaysWhileItCannotSaveAndSavesOnceItCan) {
          }},
         {"immutable", [&] { return SetImmutable(file, true); }, [&] { SetImmutable(file, false); }},
         {"locked by another program",
-         [&] { return sqlite3_open(file.c_str(), &locker) == SQLITE_OK && lock("BEGIN EXCLUSIVE"); },
-         [&] { sqlite3_close(locker); }},
+         [&] {
+             lock.emplace(file);
+             return true;
+         },
+         [&] { lock.reset(); }},
         {"over the file size limit",
          [&] {
              const rlimit noRoom{1, limit.rlim_max};

@@ -3,8 +3,8 @@
 #include "engine/storage/KeyValueStore.h"
 #include "game/GameTest.h"
 #include "support/Process.h"
+#include "support/StoreLock.h"
 
-#include <sqlite3.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -225,30 +225,28 @@ TEST_F(Programs, SayWhenAQuitCannotSaveTheProgressAndFail) {
     const fs::path store = directory.Path() / "tolva" / "prefs.db";
     Engine::MakePrivateDirectory(store.parent_path());
     Engine::KeyValueStore(store).SetInt("game_total_level_index", 4);
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(store.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-
     {
-        // The game quits on a signal, and tells of the failed commit as it happens.
-        Process running(Process::Built("tolva"), {"--size", "180x360"}, Variables());
-        EXPECT_THAT(running.ReadLine().value(), HasSubstr("runs silent"));
-        EXPECT_THAT(running.ReadLine().value(), HasSubstr("progress cannot be saved just now: "));
-        running.Signal(SIGTERM);
-        const auto [status, lines] = running.Finish();
-        EXPECT_EQ(status, 1);
-        EXPECT_THAT(lines, ElementsAre(HasSubstr("the progress of this session could not be saved")));
+        const StoreLock lock(store);
+        {
+            // The game quits on a signal, and tells of the failed commit as it happens.
+            Process running(Process::Built("tolva"), {"--size", "180x360"}, Variables());
+            EXPECT_THAT(running.ReadLine().value(), HasSubstr("runs silent"));
+            EXPECT_THAT(running.ReadLine().value(), HasSubstr("progress cannot be saved just now: "));
+            running.Signal(SIGTERM);
+            const auto [status, lines] = running.Finish();
+            EXPECT_EQ(status, 1);
+            EXPECT_THAT(lines, ElementsAre(HasSubstr("the progress of this session could not be saved")));
+        }
+        {
+            // The driver quits at the end of its input, and tells of the game's log after each line.
+            Process driver(Process::Built("tolva-drive"), {"--data-dir", store.parent_path()}, Variables());
+            driver.WriteLine("dismiss");
+            const auto [status, lines] = driver.Finish();
+            EXPECT_EQ(status, 1);
+            EXPECT_THAT(lines, ElementsAre(R"({"ok":true})", HasSubstr("progress cannot be saved just now: "),
+                                           HasSubstr("the progress of this session could not be saved")));
+        }
     }
-    {
-        // The driver quits at the end of its input, and tells of the game's log after each line.
-        Process driver(Process::Built("tolva-drive"), {"--data-dir", store.parent_path()}, Variables());
-        driver.WriteLine("dismiss");
-        const auto [status, lines] = driver.Finish();
-        EXPECT_EQ(status, 1);
-        EXPECT_THAT(lines, ElementsAre(R"({"ok":true})", HasSubstr("progress cannot be saved just now: "),
-                                       HasSubstr("the progress of this session could not be saved")));
-    }
-    sqlite3_close(other);
     EXPECT_EQ(Engine::KeyValueStore(store).GetInt("game_total_level_index"), 4);
 }
 

@@ -1,8 +1,7 @@
 #include "app/installers/ProjectInstaller.h"
 #include "game/GameTest.h"
 #include "screens/hud/UISaveNotice.h"
-
-#include <sqlite3.h>
+#include "support/StoreLock.h"
 
 namespace Tolva::Tests {
 namespace {
@@ -30,17 +29,15 @@ TEST_F(StartUp, TellsThePlayerWhileProgressCannotBeSavedAndSavesItOnceItCan) {
     game->Settle();
     const auto& notice = *game->Host().world.Find<Screens::UISaveNotice>();
     EXPECT_FALSE(notice.IsShown());
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open((directory.Path() / "prefs.db").c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-
-    game->Project().preferences.SetIsSoundEnabled(false);
-    game->Wait(1);
-    EXPECT_TRUE(notice.IsShown());
-    EXPECT_THAT(game->TakeLog(Engine::Severity::Error), testing::ElementsAre(testing::HasSubstr("cannot be saved")));
-    game->Solve();
-
-    sqlite3_close(other);
+    {
+        const StoreLock lock(directory.Path() / "prefs.db");
+        game->Project().preferences.SetIsSoundEnabled(false);
+        game->Wait(1);
+        EXPECT_TRUE(notice.IsShown());
+        EXPECT_THAT(game->TakeLog(Engine::Severity::Error),
+                    testing::ElementsAre(testing::HasSubstr("cannot be saved")));
+        game->Solve();
+    }
     game->WaitUntil([&] { return !notice.IsShown(); }, "a save");
     game->Launch();
     EXPECT_FALSE(game->Project().preferences.IsSoundEnabled());
