@@ -5,12 +5,14 @@
 #include "support/Process.h"
 #include "support/StoreLock.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <thread>
 
 namespace Tolva::Tests {
@@ -92,9 +94,11 @@ TEST_F(Programs, AnswerBadInputWithOneClearLineAndAFailure) {
 
     struct Case {
         std::vector<std::string> arguments;
-        const char* complaint;
+        std::string complaint;
         std::vector<std::string> variables{};
         fs::path program = Process::Built("tolva");
+        /// Found once the window and the sound are open, and so after the line that says there is no sound card.
+        bool isFoundLate = false;
     };
     std::vector<Case> cases = {
         {{"--fullscreen"}, "--fullscreen"},
@@ -128,6 +132,34 @@ TEST_F(Programs, AnswerBadInputWithOneClearLineAndAFailure) {
         {{"--data-dir", DirectoryWith("socket", fs::perms::owner_all)}, "socket/links.socket"},
     };
     fs::create_directory(directory.Path() / "socket" / "links.socket");
+    // What stands under one of the game's names and is no plain file of its own is neither followed nor waited on.
+    const fs::path outside = FileWith("outside", "kept");
+    fs::permissions(outside, fs::perms::all);
+    const auto dataWith = [&](const std::string& name, const std::function<void(const fs::path&)>& make) {
+        const fs::path data = DirectoryWith(fmt::format("with-{}", cases.size()), fs::perms::owner_all);
+        make(data / name);
+        return std::vector<std::string>{"--data-dir", data};
+    };
+    for (const char* name : {"analytics.jsonl", "consent.jsonl", "notifications.jsonl", "bidding.jsonl", "prefs.db"}) {
+        cases.push_back({dataWith(name, [](const fs::path& pipe) { mkfifo(pipe.c_str(), 0600); }),
+                         fmt::format("{} is a pipe", name),
+                         {},
+                         Process::Built("tolva"),
+                         true});
+    }
+    for (const char* name : {"prefs.db-wal", "prefs.db-shm", "attribution.jsonl"}) {
+        cases.push_back({dataWith(name, [&](const fs::path& link) { fs::create_symlink(outside, link); }),
+                         fmt::format("{} is a link", name),
+                         {},
+                         Process::Built("tolva"),
+                         true});
+    }
+    cases.push_back(
+        {dataWith("prefs.db", [&](const fs::path& link) { fs::create_symlink(outside.string() + ".db", link); }),
+         "prefs.db is a link",
+         {},
+         Process::Built("tolva"),
+         true});
     if (const std::string other = DirectoryWith("other", fs::perms::owner_all);
         chown(other.c_str(), 65534, 65534) == 0) {
         cases.push_back({{"--data-dir", other}, "belongs to another user"});
@@ -137,8 +169,16 @@ TEST_F(Programs, AnswerBadInputWithOneClearLineAndAFailure) {
     for (const Case& bad : cases) {
         const auto [status, lines] = Process(bad.program, bad.arguments, Variables(bad.variables)).Finish();
         EXPECT_EQ(status, 1) << bad.complaint;
-        EXPECT_THAT(lines, ElementsAre(AllOf(HasSubstr(bad.complaint), Not(HasSubstr("hunter2")))));
+        const auto complaint = AllOf(HasSubstr(bad.complaint), Not(HasSubstr("hunter2")));
+        if (bad.isFoundLate) {
+            EXPECT_THAT(lines, ElementsAre(HasSubstr("runs silent"), complaint));
+        } else {
+            EXPECT_THAT(lines, ElementsAre(complaint));
+        }
     }
+    EXPECT_EQ(Engine::ReadFile(outside), "kept");
+    EXPECT_EQ(fs::status(outside).permissions(), fs::perms::all);
+    EXPECT_FALSE(fs::exists(outside.string() + ".db"));
 }
 
 TEST_F(Programs, EndWithOneClearLineAndAFailureAtALevelThatCannotBePlayed) {
@@ -193,8 +233,8 @@ TEST_F(Programs, RunSilentOnADamagedStoreTakeALinkAndANotificationFromLaterLaunc
     FileWith("tolva/analytics.jsonl", "");
     DirectoryWith("tolva/tickets", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                        fs::perms::others_read | fs::perms::others_exec);
-    FileWith("tolva/tickets/1.json", "{}");
-    for (const char* file : {"prefs.db", "analytics.jsonl", "tickets/1.json"}) {
+    FileWith("tolva/tickets/ticket-1.json", "{}");
+    for (const char* file : {"prefs.db", "analytics.jsonl", "tickets/ticket-1.json"}) {
         fs::permissions(data / file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                                          fs::perms::others_read);
     }

@@ -106,7 +106,9 @@ TEST_F(Tutorial, EndsWhenItIsSkipped) {
 
 TEST_F(Tutorial, TheNoticeThatProgressCannotBeSavedCoversNoMessageTitleOrButton) {
     StartAt(0);
+    game->Quit();
     const StoreLock lock(directory.Path() / "prefs.db");
+    StartAt(0);
     game->Project().preferences.SetIsSoundEnabled(false);
     const auto screenRect = [](const SceneObject& object) { return object.Get<Engine::RectTransform>().ScreenRect(); };
     const SceneObject& notice = *game->Host().world.Find<Screens::UISaveNotice>()->Object().FindChild("save-notice");

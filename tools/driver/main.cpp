@@ -1,6 +1,5 @@
 #include "driver/Driver.h"
 #include "engine/runtime/Json.h"
-#include "engine/storage/Files.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -25,7 +24,6 @@ void PrintLog(Tools::Driver& driver) {
 int main(int argc, char** argv) {
     // As in the game, a file size limit makes a write fail and ends nothing.
     std::signal(SIGXFSZ, SIG_IGN);
-    Engine::KeepNewFilesPrivate();
 
     std::optional<Tools::Driver> driver;
     std::string line;
