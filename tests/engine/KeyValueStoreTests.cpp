@@ -200,6 +200,12 @@ TEST_F(Store, SaysWhileItCannotSaveAndSavesOnceItCan) {
              }
          }},
         {"immutable", [&] { return SetImmutable(file, true); }, [&] { SetImmutable(file, false); }},
+        {"with an immutable journal",
+         [&] {
+             WriteFileAtomically(file.string() + "-wal", "");
+             return SetImmutable(file.string() + "-wal", true);
+         },
+         [&] { SetImmutable(file.string() + "-wal", false); }},
         {"locked by another program",
          [&] {
              lock.emplace(file);

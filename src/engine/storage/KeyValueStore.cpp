@@ -126,24 +126,21 @@ public:
         } catch (const DamagedFile&) {
             throw;
         } catch (const std::runtime_error& error) {
-            // Another program has the file open. What it holds is read all the same, through a connection that only
-            // reads, and is saved once this one can have the file to itself.
+            // Another program has the file open, say. What it holds is read all the same, through a connection that
+            // only reads; a later one that has the file to itself saves.
             Connect(Sharing::ReadOnly);
-            heldElsewhere = error.what();
+            unwritable = error.what();
         }
         const Statement check = Prepare("PRAGMA integrity_check(1)");
         if (Step(check) && TextAt(check, 0) != "ok") {
             throw DamagedFile("it fails the integrity check");
         }
         // Such a file reads well, and would never take another write.
-        if (!heldElsewhere && IsReadOnly() && faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0) {
+        if (!unwritable && sqlite3_db_readonly(connection.get(), "main") == 1 &&
+            faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0) {
             throw DamagedFile("its header forbids writing");
         }
     }
-
-    /// True when the file could be opened only for reading, or another program has it: another connection may be able
-    /// to write to it later.
-    bool IsReadOnly() const { return heldElsewhere || sqlite3_db_readonly(connection.get(), "main") == 1; }
 
     /// Milliseconds that a commit waits for another program to let go of the file.
     void SetPatience(int milliseconds) { sqlite3_busy_timeout(connection.get(), milliseconds); }
@@ -175,8 +172,8 @@ public:
 
     /// Throws where this connection cannot write.
     void BeginWriting() {
-        if (heldElsewhere) {
-            throw std::runtime_error(*heldElsewhere);
+        if (unwritable) {
+            throw std::runtime_error(*unwritable);
         }
         Execute("BEGIN IMMEDIATE");
     }
@@ -256,8 +253,8 @@ private:
 
     fs::path file;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection{nullptr, sqlite3_close};
-    /// Why this connection only reads, when another program had the file as it was opened.
-    std::optional<std::string> heldElsewhere;
+    /// Why this connection only reads: the file could not be had to itself as it was opened.
+    std::optional<std::string> unwritable;
 };
 
 KeyValueStore::Batch::~Batch() {
@@ -358,9 +355,9 @@ void KeyValueStore::Save(Attempt attempt) {
     }
     try {
         if (!unsaved.empty()) {
-            if (isRetry && (!database || database->IsReadOnly())) {
-                // The file may have become writable. A new connection sees that only once the old one has let go
-                // of the file.
+            if (isRetry) {
+                // What stopped the last commit may have gone: the file or its journal may have become writable, or
+                // another program may have let go of it. A new connection sees that only once the old one has let go.
                 database.reset();
                 database = std::make_unique<Database>(file);
             }
