@@ -33,9 +33,10 @@ std::string ReadFile(const std::filesystem::path& path);
 /// can write to it.
 void MakePrivateDirectory(const std::filesystem::path& path);
 
-// The game's own files and folders in its data directory go through the functions below, and nothing else there does.
-// What they make is its owner's alone as it is made. One that an older version left open to others is mended as the
-// game comes to it, where it is a plain file or folder of the player's; no other mode is ever changed.
+// The game's own files and folders in its data directory are checked, made and written through the functions below;
+// nothing else there is touched. What they make is its owner's alone as it is made. One that an older version left
+// open to others is mended as the game comes to it, where it is a plain file or folder of the player's; no other mode
+// is ever changed.
 //
 // None of them follows a link that stands under one of the game's names, nor opens a pipe or a device where it keeps a
 // file: each throws std::runtime_error in one line that names it. A plain file where a folder should be fails as a
