@@ -8,7 +8,6 @@
 #include "engine/platform/SingleInstance.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Svg.h"
-#include "engine/storage/Files.h"
 
 #include <csignal>
 #include <cstdio>
@@ -63,7 +62,6 @@ int main(int argc, char** argv) {
     // A closed connection or a file size limit makes a write fail; neither may end the game.
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
-    Tolva::Engine::KeepNewFilesPrivate();
     Tolva::Engine::PrepareHeap();
     try {
         if (const auto options = LaunchOptions::Parse(LaunchOptions::Program::Game, argc, argv)) {

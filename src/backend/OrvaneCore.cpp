@@ -4,6 +4,7 @@
 #include "device/native/NativeUtilities.h"
 #include "engine/platform/ApplicationInfo.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/storage/Files.h"
 
 #include <stdexcept>
 #include <utility>
@@ -20,7 +21,7 @@ std::optional<std::filesystem::path> MakeStorageDirectory(const Platform& platfo
             return std::nullopt;
         }
         std::filesystem::path directory = std::filesystem::path(*support) / platform.application.identifier;
-        std::filesystem::create_directories(directory);
+        Engine::MakeOwnFolder(directory);
         return directory;
     } catch (const std::exception& error) {
         Core::DevLog::LogException(LogCategory::Orvane, error);

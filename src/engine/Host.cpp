@@ -1,17 +1,10 @@
 #include "engine/Host.h"
 
 #include "engine/platform/Crypto.h"
-#include "engine/storage/Files.h"
 
 namespace Tolva::Engine {
 
 namespace {
-
-std::filesystem::path StoreFileIn(const std::filesystem::path& dataDirectory) {
-    MakePrivateDirectory(dataDirectory);
-    MakeContentsPrivate(dataDirectory);
-    return dataDirectory / "prefs.db";
-}
 
 std::string InstallIdentifier(KeyValueStore& store) {
     static constexpr std::string_view KEY = "device_unique_identifier";
@@ -29,7 +22,7 @@ std::string InstallIdentifier(KeyValueStore& store) {
 
 Host::Host(ApplicationInfo info, AssetFiles files, const Machine& machine)
     : application(std::move(info)), system(machine.system), audio(machine.audio),
-      store(StoreFileIn(application.dataDirectory)), deviceUniqueIdentifier(InstallIdentifier(store)),
+      store(application.dataDirectory / "prefs.db"), deviceUniqueIdentifier(InstallIdentifier(store)),
       assets(std::move(files)), localization(assets, system.Facts().locale),
       runtime(machine.time, machine.seed, machine.workerMode), screen(machine.screenSize) {
     screen.SetRefreshRate(machine.refreshRate);
@@ -43,22 +36,39 @@ Host::Host(ApplicationInfo info, AssetFiles files, const Machine& machine)
 }
 
 void Host::RunFrame() {
-    const KeyValueStore::Batch oneCommit(store);
-    BeatWhenDue();
-    runtime.RunFrame();
+    Run(false);
 }
 
 void Host::RunPaused() {
-    BeatWhenDue();
-    store.Flush();
+    Run(true);
 }
 
-void Host::BeatWhenDue() {
-    if (const double now = clock.Time(TimeKind::Real); now >= nextBeat) {
-        nextBeat = now + 1.0;
-        lifecycle.SetInternetReachable(system.IsInternetReachable());
-        lifecycle.Beat();
+void Host::Run(bool isPaused) {
+    bool isBeat = false;
+    {
+        const KeyValueStore::Batch oneCommit(store);
+        isBeat = BeatWhenDue();
+        if (isPaused) {
+            store.Flush(); // Whatever the pause wrote.
+        } else {
+            runtime.RunFrame();
+        }
     }
+    // After the commit, which a store that cannot be written leaves to this.
+    if (isBeat) {
+        store.Retry();
+    }
+}
+
+bool Host::BeatWhenDue() {
+    const double now = clock.Time(TimeKind::Real);
+    if (now < nextBeat) {
+        return false;
+    }
+    nextBeat = now + 1.0;
+    lifecycle.SetInternetReachable(system.IsInternetReachable());
+    lifecycle.Beat();
+    return true;
 }
 
 } // namespace Tolva::Engine

@@ -30,7 +30,8 @@ struct Machine {
 };
 
 /// The whole engine of one launch, but for the window. Only installers see it; they hand each service its parts.
-/// The constructor throws std::runtime_error when the assets or the data directory cannot be used.
+/// The data directory must be there already (SingleInstance makes it). The constructor throws std::runtime_error when
+/// the assets or the data directory cannot be used.
 struct Host {
     Host(ApplicationInfo application, AssetFiles files, const Machine& machine);
 
@@ -58,7 +59,9 @@ struct Host {
     SceneManager scenes{world};
 
 private:
-    void BeatWhenDue();
+    void Run(bool isPaused);
+    /// True when it beat: about once a second of real time, however many frames that takes.
+    bool BeatWhenDue();
 
     double nextBeat = 0.0;
     Subscriptions subscriptions;

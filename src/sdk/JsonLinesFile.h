@@ -13,6 +13,7 @@ namespace Tolva::Sdk {
 ///
 /// Lines are written in order on a worker thread, so that no frame waits for the disk. A file that has reached its
 /// bound becomes "<name>.1", replacing the previous one. A failed write goes to the error log, once.
+/// The constructor throws std::runtime_error when anything but a plain file stands under either name.
 class JsonLinesFile {
 public:
     static constexpr std::uintmax_t DEFAULT_MAX_BYTES = std::uintmax_t{4} << 20U;

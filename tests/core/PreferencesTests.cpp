@@ -25,7 +25,9 @@ protected:
     }
 
     /// What a launch would find if the game were killed now.
-    int OnDisk(const char* key) const { return Engine::KeyValueStore(directory.Path() / "prefs.db").GetInt(key, -1); }
+    int OnDisk(const char* key) const {
+        return Engine::KeyValueStore::CopyOf(directory.Path() / "prefs.db")->GetInt(key, -1);
+    }
 
     std::optional<TestPreferences> stored;
 };

@@ -90,9 +90,9 @@ TEST_F(Shop, StoresThePaymentAndTheItemTogether) {
     // What a launch would find on disk if the game were killed at that moment.
     std::vector<std::string> onDisk;
     const auto look = [&](const auto&) {
-        const Engine::KeyValueStore disk(directory.Path() / "prefs.db");
-        const bool isOwned = disk.GetString("inventory_json").find("for_coins") != std::string::npos;
-        onDisk.push_back(disk.GetString("currency_gold") + (isOwned ? " and the item" : ""));
+        const auto disk = Engine::KeyValueStore::CopyOf(directory.Path() / "prefs.db");
+        const bool isOwned = disk->GetString("inventory_json").find("for_coins") != std::string::npos;
+        onDisk.push_back(disk->GetString("currency_gold") + (isOwned ? " and the item" : ""));
     };
     listening += shop.BalanceChanged().Subscribe(look);
     listening += economy->inventory.ItemAdded().Subscribe(look);

@@ -1,11 +1,11 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/KeyValueStore.h"
 #include "support/EngineTest.h"
+#include "support/StoreLock.h"
 
 #include <fcntl.h>
 #include <linux/capability.h>
 #include <linux/fs.h>
-#include <sqlite3.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -25,6 +25,17 @@ using testing::HasSubstr;
 
 class Store : public Tests::EngineTest {
 protected:
+    /// What the file holds for the key while a store has it to itself, read from a copy.
+    int StoredInt(std::string_view key) {
+        const std::filesystem::path copy = directory.Path() / "copy";
+        std::filesystem::remove_all(copy);
+        std::filesystem::create_directory(copy);
+        for (const char* suffix : {"", "-wal"}) {
+            std::filesystem::copy_file(file.string() + suffix, copy / ("store.db" + std::string(suffix)));
+        }
+        return KeyValueStore(copy / "store.db").GetInt(key);
+    }
+
     const std::filesystem::path file = directory.Path() / "store.db";
 };
 
@@ -140,9 +151,9 @@ TEST_F(Store, ReportsAFullDiskKeepsTheLastGoodFileAndCatchesUpLater) {
 
     EXPECT_THAT(TakeLog(Severity::Error), ElementsAre(HasSubstr("cannot be saved")));
     EXPECT_EQ(store.GetInt("count"), 2);
-    EXPECT_EQ(KeyValueStore(file).GetInt("count"), 1);
+    EXPECT_EQ(StoredInt("count"), 1);
     store.Flush();
-    EXPECT_EQ(KeyValueStore(file).GetInt("count"), 2);
+    EXPECT_EQ(StoredInt("count"), 2);
 }
 
 TEST_F(Store, OpensWhatItHoldsOnAFullDiskAndSavesOnceThereIsRoom) {
@@ -170,13 +181,10 @@ TEST_F(Store, OpensWhatItHoldsOnAFullDiskAndSavesOnceThereIsRoom) {
 }
 
 TEST_F(Store, SaysWhileItCannotSaveAndSavesOnceItCan) {
-    sqlite3* locker = nullptr;
+    std::optional<Tests::StoreLock> lock;
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
     signal(SIGXFSZ, SIG_IGN);
-    const auto lock = [&](const char* sql) {
-        return sqlite3_exec(locker, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-    };
     struct Case {
         const char* fault;
         /// False when this machine cannot bring the fault about.
@@ -192,9 +200,18 @@ TEST_F(Store, SaysWhileItCannotSaveAndSavesOnceItCan) {
              }
          }},
         {"immutable", [&] { return SetImmutable(file, true); }, [&] { SetImmutable(file, false); }},
+        {"with an immutable journal",
+         [&] {
+             WriteFileAtomically(file.string() + "-wal", "");
+             return SetImmutable(file.string() + "-wal", true);
+         },
+         [&] { SetImmutable(file.string() + "-wal", false); }},
         {"locked by another program",
-         [&] { return sqlite3_open(file.c_str(), &locker) == SQLITE_OK && lock("BEGIN EXCLUSIVE"); },
-         [&] { sqlite3_close(locker); }},
+         [&] {
+             lock.emplace(file);
+             return true;
+         },
+         [&] { lock.reset(); }},
         {"over the file size limit",
          [&] {
              const rlimit noRoom{1, limit.rlim_max};
@@ -227,6 +244,95 @@ TEST_F(Store, SaysWhileItCannotSaveAndSavesOnceItCan) {
             EXPECT_FALSE(store.Failure()) << *store.Failure();
         }
         EXPECT_EQ(KeyValueStore(file).GetInt("count"), 3);
+    }
+}
+
+TEST_F(Store, NamesItsFileWhenItCannotStartAndWritesThroughNoLink) {
+    const std::filesystem::path outside = directory.Path() / "outside";
+    struct Case {
+        const char* complaint;
+        std::function<void()> make;
+        std::filesystem::path opened = std::filesystem::path();
+    };
+    const Case cases[] = {
+        {"store.db-wal is a link", [&] { std::filesystem::create_symlink(outside, file.string() + "-wal"); }},
+        {"store.db-shm is a link", [&] { std::filesystem::create_symlink(outside, file.string() + "-shm"); }},
+        {"store.db is a link", [&] { std::filesystem::create_symlink(directory.Path() / "made.db", file); }},
+        {"store.db is a pipe", [&] { mkfifo(file.c_str(), 0600); }},
+        {"store.db-wal is a pipe", [&] { mkfifo((file.string() + "-wal").c_str(), 0600); }},
+        {"none/store.db: No such file", [] {}, directory.Path() / "none" / "store.db"},
+    };
+    for (const Case& bad : cases) {
+        SCOPED_TRACE(bad.complaint);
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            std::filesystem::remove(file.string() + suffix);
+        }
+        WriteFileAtomically(outside, "kept");
+        std::filesystem::permissions(outside, std::filesystem::perms::all);
+        bad.make();
+
+        EXPECT_THAT([&] { KeyValueStore(bad.opened.empty() ? file : bad.opened); },
+                    testing::ThrowsMessage<std::runtime_error>(HasSubstr(bad.complaint)));
+
+        EXPECT_EQ(std::filesystem::status(outside).permissions(), std::filesystem::perms::all);
+        EXPECT_EQ(ReadFile(outside), "kept");
+        EXPECT_FALSE(std::filesystem::exists(directory.Path() / "made.db"));
+    }
+}
+
+TEST_F(Store, CannotBeKilledThroughAnImmutableFileBesideIt) {
+    const std::string shared = file.string() + "-shm";
+    WriteFileAtomically(shared, "");
+    if (!SetImmutable(shared, true)) {
+        GTEST_SKIP() << "files cannot be made immutable on this file system";
+    }
+    SetImmutable(shared, false);
+    std::filesystem::remove(shared);
+    const auto saveAround = [&] {
+        KeyValueStore store(file);
+        store.SetInt("count", 1);
+        store.Flush();
+        // What an older version may have left, made immutable while the game runs.
+        if (!std::filesystem::exists(shared)) {
+            WriteFileAtomically(shared, std::string(32768, '\0'));
+        }
+        SetImmutable(shared, true);
+        store.SetInt("count", 2);
+        store.Flush();
+        SetImmutable(shared, false);
+        std::exit(store.Failure() ? 2 : 0);
+    };
+    EXPECT_EXIT(saveAround(), testing::ExitedWithCode(0), "");
+    EXPECT_EQ(KeyValueStore(file).GetInt("count"), 2);
+}
+
+TEST_F(Store, IsTriedAgainOnTheHostsBeatHoweverLongItsFramesAre) {
+    int beats = 0;
+    for (const double frameSeconds : {0.5, 1.0 / 240.0}) {
+        SCOPED_TRACE(frameSeconds);
+        const std::filesystem::path store = directory.Path() / "prefs.db";
+        host.reset();
+        std::optional<Tests::StoreLock> lock(store);
+        Relaunch();
+        const Subscription counting = host->lifecycle.Heartbeat().Subscribe([&] { ++beats; });
+        host->store.SetInt("count", host->store.GetInt("count") + 1);
+        host->store.Flush();
+        ASSERT_TRUE(host->store.Failure());
+        EXPECT_THAT(TakeLog(Severity::Error), ElementsAre(HasSubstr("cannot be saved")));
+        const auto runFrame = [&] {
+            machine.time.Advance(frameSeconds);
+            host->RunFrame();
+        };
+        for (const int before = beats; beats == before;) {
+            runFrame();
+        }
+        lock.reset();
+        const int after = beats;
+        while (host->store.Failure() && beats <= after + 1) {
+            runFrame();
+            EXPECT_EQ(host->store.Failure().has_value(), beats == after) << "the save comes with the next beat";
+        }
+        EXPECT_FALSE(host->store.Failure());
     }
 }
 

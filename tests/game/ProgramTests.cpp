@@ -3,15 +3,17 @@
 #include "engine/storage/KeyValueStore.h"
 #include "game/GameTest.h"
 #include "support/Process.h"
+#include "support/StoreLock.h"
 
 #include <fmt/ranges.h>
-#include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <thread>
 
 namespace Tolva::Tests {
@@ -93,9 +95,11 @@ TEST_F(Programs, AnswerBadInputWithOneClearLineAndAFailure) {
 
     struct Case {
         std::vector<std::string> arguments;
-        const char* complaint;
+        std::string complaint;
         std::vector<std::string> variables{};
         fs::path program = Process::Built("tolva");
+        /// Found once the window and the sound are open, and so after the line that says there is no sound card.
+        bool isFoundLate = false;
     };
     std::vector<Case> cases = {
         {{"--fullscreen"}, "--fullscreen"},
@@ -135,6 +139,34 @@ TEST_F(Programs, AnswerBadInputWithOneClearLineAndAFailure) {
     cases.push_back({{"--settings", FileWith("long", R"({"device": {")" + huge + R"(": 1}})")}, R"("device.999)"});
     cases.push_back({{"--data-dir", FileWith("data", "") + "/" + huge}, "cannot"});
     fs::create_directory(directory.Path() / "socket" / "links.socket");
+    // What stands under one of the game's names and is no plain file of its own is neither followed nor waited on.
+    const fs::path outside = FileWith("outside", "kept");
+    fs::permissions(outside, fs::perms::all);
+    const auto dataWith = [&](const std::string& name, const std::function<void(const fs::path&)>& make) {
+        const fs::path data = DirectoryWith(fmt::format("with-{}", cases.size()), fs::perms::owner_all);
+        make(data / name);
+        return std::vector<std::string>{"--data-dir", data};
+    };
+    for (const char* name : {"analytics.jsonl", "consent.jsonl", "notifications.jsonl", "bidding.jsonl", "prefs.db"}) {
+        cases.push_back({dataWith(name, [](const fs::path& pipe) { mkfifo(pipe.c_str(), 0600); }),
+                         fmt::format("{} is a pipe", name),
+                         {},
+                         Process::Built("tolva"),
+                         true});
+    }
+    for (const char* name : {"prefs.db-wal", "prefs.db-shm", "attribution.jsonl"}) {
+        cases.push_back({dataWith(name, [&](const fs::path& link) { fs::create_symlink(outside, link); }),
+                         fmt::format("{} is a link", name),
+                         {},
+                         Process::Built("tolva"),
+                         true});
+    }
+    cases.push_back(
+        {dataWith("prefs.db", [&](const fs::path& link) { fs::create_symlink(outside.string() + ".db", link); }),
+         "prefs.db is a link",
+         {},
+         Process::Built("tolva"),
+         true});
     if (const std::string other = DirectoryWith("other", fs::perms::owner_all);
         chown(other.c_str(), 65534, 65534) == 0) {
         cases.push_back({{"--data-dir", other}, "belongs to another user"});
@@ -144,9 +176,17 @@ TEST_F(Programs, AnswerBadInputWithOneClearLineAndAFailure) {
     for (const Case& bad : cases) {
         const auto [status, lines] = Process(bad.program, bad.arguments, Variables(bad.variables)).Finish();
         EXPECT_EQ(status, 1) << bad.complaint;
-        EXPECT_THAT(lines, ElementsAre(AllOf(HasSubstr(bad.complaint), Not(HasSubstr("hunter2")),
-                                             testing::SizeIs(testing::Lt(400)))));
+        const auto complaint =
+            AllOf(HasSubstr(bad.complaint), Not(HasSubstr("hunter2")), testing::SizeIs(testing::Lt(400)));
+        if (bad.isFoundLate) {
+            EXPECT_THAT(lines, ElementsAre(HasSubstr("runs silent"), complaint));
+        } else {
+            EXPECT_THAT(lines, ElementsAre(complaint));
+        }
     }
+    EXPECT_EQ(Engine::ReadFile(outside), "kept");
+    EXPECT_EQ(fs::status(outside).permissions(), fs::perms::all);
+    EXPECT_FALSE(fs::exists(outside.string() + ".db"));
 }
 
 TEST_F(Programs, EndWithOneClearLineAndAFailureAtALevelThatCannotBePlayed) {
@@ -207,8 +247,8 @@ TEST_F(Programs, RunSilentOnADamagedStoreTakeALinkAndANotificationFromLaterLaunc
     FileWith("tolva/analytics.jsonl", "");
     DirectoryWith("tolva/tickets", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                        fs::perms::others_read | fs::perms::others_exec);
-    FileWith("tolva/tickets/1.json", "{}");
-    for (const char* file : {"prefs.db", "analytics.jsonl", "tickets/1.json"}) {
+    FileWith("tolva/tickets/ticket-1.json", "{}");
+    for (const char* file : {"prefs.db", "analytics.jsonl", "tickets/ticket-1.json"}) {
         fs::permissions(data / file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                                          fs::perms::others_read);
     }
@@ -239,30 +279,28 @@ TEST_F(Programs, SayWhenAQuitCannotSaveTheProgressAndFail) {
     const fs::path store = directory.Path() / "tolva" / "prefs.db";
     Engine::MakePrivateDirectory(store.parent_path());
     Engine::KeyValueStore(store).SetInt("game_total_level_index", 4);
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(store.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-
     {
-        // The game quits on a signal, and tells of the failed commit as it happens.
-        Process running(Process::Built("tolva"), {"--size", "180x360"}, Variables());
-        EXPECT_THAT(running.ReadLine().value(), HasSubstr("runs silent"));
-        EXPECT_THAT(running.ReadLine().value(), HasSubstr("progress cannot be saved just now: "));
-        running.Signal(SIGTERM);
-        const auto [status, lines] = running.Finish();
-        EXPECT_EQ(status, 1);
-        EXPECT_THAT(lines, ElementsAre(HasSubstr("the progress of this session could not be saved")));
+        const StoreLock lock(store);
+        {
+            // The game quits on a signal, and tells of the failed commit as it happens.
+            Process running(Process::Built("tolva"), {"--size", "180x360"}, Variables());
+            EXPECT_THAT(running.ReadLine().value(), HasSubstr("runs silent"));
+            EXPECT_THAT(running.ReadLine().value(), HasSubstr("progress cannot be saved just now: "));
+            running.Signal(SIGTERM);
+            const auto [status, lines] = running.Finish();
+            EXPECT_EQ(status, 1);
+            EXPECT_THAT(lines, ElementsAre(HasSubstr("the progress of this session could not be saved")));
+        }
+        {
+            // The driver quits at the end of its input, and tells of the game's log after each line.
+            Process driver(Process::Built("tolva-drive"), {"--data-dir", store.parent_path()}, Variables());
+            driver.WriteLine("dismiss");
+            const auto [status, lines] = driver.Finish();
+            EXPECT_EQ(status, 1);
+            EXPECT_THAT(lines, ElementsAre(R"({"ok":true})", HasSubstr("progress cannot be saved just now: "),
+                                           HasSubstr("the progress of this session could not be saved")));
+        }
     }
-    {
-        // The driver quits at the end of its input, and tells of the game's log after each line.
-        Process driver(Process::Built("tolva-drive"), {"--data-dir", store.parent_path()}, Variables());
-        driver.WriteLine("dismiss");
-        const auto [status, lines] = driver.Finish();
-        EXPECT_EQ(status, 1);
-        EXPECT_THAT(lines, ElementsAre(R"({"ok":true})", HasSubstr("progress cannot be saved just now: "),
-                                       HasSubstr("the progress of this session could not be saved")));
-    }
-    sqlite3_close(other);
     EXPECT_EQ(Engine::KeyValueStore(store).GetInt("game_total_level_index"), 4);
 }
 

@@ -1,8 +1,7 @@
 #include "app/installers/ProjectInstaller.h"
 #include "game/GameTest.h"
 #include "screens/hud/UISaveNotice.h"
-
-#include <sqlite3.h>
+#include "support/StoreLock.h"
 
 namespace Tolva::Tests {
 namespace {
@@ -26,22 +25,24 @@ TEST_F(StartUp, ReachesTheScenesOfPlayAtEveryLaunchAndMigratesOnce) {
 }
 
 TEST_F(StartUp, TellsThePlayerWhileProgressCannotBeSavedAndSavesItOnceItCan) {
+    const auto isNoticeShown = [&] { return game->Host().world.Find<Screens::UISaveNotice>()->IsShown(); };
     Launch();
     game->Settle();
-    const auto& notice = *game->Host().world.Find<Screens::UISaveNotice>();
-    EXPECT_FALSE(notice.IsShown());
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open((directory.Path() / "prefs.db").c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-
-    game->Project().preferences.SetIsSoundEnabled(false);
-    game->Wait(1);
-    EXPECT_TRUE(notice.IsShown());
-    EXPECT_THAT(game->TakeLog(Engine::Severity::Error), testing::ElementsAre(testing::HasSubstr("cannot be saved")));
-    game->Solve();
-
-    sqlite3_close(other);
-    game->WaitUntil([&] { return !notice.IsShown(); }, "a save");
+    EXPECT_FALSE(isNoticeShown());
+    game->Quit();
+    {
+        // The game has the file to itself while it runs, so another program can hold it only as the game starts.
+        const StoreLock lock(directory.Path() / "prefs.db");
+        game->Launch();
+        game->Settle();
+        game->Project().preferences.SetIsSoundEnabled(false);
+        game->Wait(1);
+        EXPECT_TRUE(isNoticeShown());
+        EXPECT_THAT(game->TakeLog(Engine::Severity::Error),
+                    testing::ElementsAre(testing::HasSubstr("cannot be saved")));
+        game->Solve();
+    }
+    game->WaitUntil([&] { return !isNoticeShown(); }, "a save");
     game->Launch();
     EXPECT_FALSE(game->Project().preferences.IsSoundEnabled());
     EXPECT_EQ(game->Project().preferences.TotalLevelIndex(), 1);

@@ -6,9 +6,9 @@
 #include "game/GameTest.h"
 #include "gameplay/tutorial/UITutorialIconHint.h"
 #include "screens/hud/UISaveNotice.h"
+#include "support/StoreLock.h"
 
 #include <fmt/format.h>
-#include <sqlite3.h>
 
 namespace Tolva::Tests {
 namespace {
@@ -106,9 +106,9 @@ TEST_F(Tutorial, EndsWhenItIsSkipped) {
 
 TEST_F(Tutorial, TheNoticeThatProgressCannotBeSavedCoversNoMessageTitleOrButton) {
     StartAt(0);
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open((directory.Path() / "prefs.db").c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    game->Quit();
+    const StoreLock lock(directory.Path() / "prefs.db");
+    StartAt(0);
     game->Project().preferences.SetIsSoundEnabled(false);
     const auto screenRect = [](const SceneObject& object) { return object.Get<Engine::RectTransform>().ScreenRect(); };
     const SceneObject& notice = *game->Host().world.Find<Screens::UISaveNotice>()->Object().FindChild("save-notice");
@@ -144,7 +144,6 @@ TEST_F(Tutorial, TheNoticeThatProgressCannotBeSavedCoversNoMessageTitleOrButton)
             }
         }
     }
-    sqlite3_close(other);
 }
 
 } // namespace

@@ -72,7 +72,8 @@ void CheckHud(const Driver& driver) {
 
 /// Reads the file as the next launch would, if the game were killed now.
 void CheckStore(const Driver& driver) {
-    Engine::KeyValueStore file(driver.options.dataDirectory / "prefs.db");
+    const auto copy = Engine::KeyValueStore::CopyOf(driver.options.dataDirectory / "prefs.db");
+    Engine::KeyValueStore& file = *copy;
     Core::DevicePrefsPersistence stored(file);
     namespace Keys = Core::PreferenceKeys;
     const App::GameInstaller& game = driver.Game();

@@ -1,7 +1,6 @@
 #include "driver/Driver.h"
 #include "engine/platform/Echo.h"
 #include "engine/runtime/Json.h"
-#include "engine/storage/Files.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -26,7 +25,6 @@ void PrintLog(Tools::Driver& driver) {
 int main(int argc, char** argv) {
     // As in the game, a file size limit makes a write fail and ends nothing.
     std::signal(SIGXFSZ, SIG_IGN);
-    Engine::KeepNewFilesPrivate();
 
     std::optional<Tools::Driver> driver;
     std::string line;

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <system_error>
 #include <utility>
 
 namespace Tolva::Engine {
@@ -40,10 +41,6 @@ constexpr std::uintmax_t SMALLEST_STORE = 512;
 /// What a commit may wait for another program that holds the file, as long as none has failed.
 constexpr int PATIENT_MILLISECONDS = 250;
 
-/// While commits fail, only one end of a Batch in so many tries again: each frame is one, and play must go on
-/// smoothly. This is about a second.
-constexpr int BATCHES_PER_RETRY = 60;
-
 /// A file too short to be a store is damaged, and kept, but for an empty one: that holds nothing, and is what SQLite
 /// leaves of a new store until the first commit has gone through its journal.
 void CheckLength(const fs::path& file) {
@@ -53,18 +50,21 @@ void CheckLength(const fs::path& file) {
     }
 }
 
-/// Whatever the directory's mode, the file is its owner's alone. Its journals take its mode as they are made, and
-/// again here: those made while it could only be read could not be written once it can.
-void KeepPrivate(const fs::path& file) {
+constexpr const char* JOURNALS[] = {"-wal", "-shm"};
+
+/// A journal takes the store's mode as it is made. One made while the store could only be read could not be written
+/// once the store can, so it follows the store's mode again.
+void KeepJournalsAtTheModeOf(const fs::path& file) {
     struct stat status {};
-    if (stat(file.c_str(), &status) != 0) {
+    if (stat(file.c_str(), &status) != 0 || status.st_uid != geteuid()) {
         return;
     }
-    const mode_t mode = status.st_mode & S_IRWXU;
-    for (const char* suffix : {"", "-wal", "-shm"}) {
+    const mode_t mode = status.st_mode & ALLPERMS;
+    for (const char* suffix : JOURNALS) {
         const std::string path = file.string() + suffix;
-        if (stat(path.c_str(), &status) == 0 && (status.st_mode & ALLPERMS) != mode) {
-            chmod(path.c_str(), mode);
+        if (lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == geteuid() &&
+            (status.st_mode & ALLPERMS) != mode) {
+            fchmodat(AT_FDCWD, path.c_str(), mode, AT_SYMLINK_NOFOLLOW);
         }
     }
 }
@@ -92,7 +92,8 @@ public:
         if (!isQueued.exchange(true)) {
             worker.Run([this] {
                 isQueued = false;
-                const FileDescriptor opened(open(file.c_str(), O_RDONLY | O_CLOEXEC));
+                // Whatever is put there meanwhile, it is neither followed nor waited for.
+                const FileDescriptor opened(open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
                 if (opened && fdatasync(opened.Get()) != 0) {
                     ErrorLog::Error(fmt::format("{} cannot be written to the disk just now", file.string()));
                 }
@@ -112,30 +113,34 @@ private:
 
 class KeyValueStore::Database {
 public:
-    explicit Database(const fs::path& file) : journalSync(file.string() + "-wal") {
+    explicit Database(const fs::path& file) : journalSync(file.string() + "-wal"), file(file) {
+        if (!CheckOwnFile(file)) {
+            OpenOwnFile(file, O_WRONLY | O_CREAT | O_EXCL);
+        }
+        for (const char* suffix : JOURNALS) {
+            CheckOwnFile(file.string() + suffix);
+        }
         CheckLength(file);
         try {
-            Connect(file, false);
+            Connect(Sharing::Exclusive);
         } catch (const DamagedFile&) {
             throw;
-        } catch (const std::runtime_error&) {
-            // Sharing the file takes a little room on the disk beside it. A full disk refuses that, but the progress
-            // in the file can still be read by a connection that keeps the file to itself, and saved once there is
-            // room again.
-            Connect(file, true);
+        } catch (const std::runtime_error& error) {
+            // Another program has the file open, say. What it holds is read all the same, through a connection that
+            // only reads; a later one that has the file to itself saves.
+            Connect(Sharing::ReadOnly);
+            unwritable = error.what();
         }
         const Statement check = Prepare("PRAGMA integrity_check(1)");
         if (Step(check) && TextAt(check, 0) != "ok") {
             throw DamagedFile("it fails the integrity check");
         }
         // Such a file reads well, and would never take another write.
-        if (IsReadOnly() && faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0) {
+        if (!unwritable && sqlite3_db_readonly(connection.get(), "main") == 1 &&
+            faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0) {
             throw DamagedFile("its header forbids writing");
         }
     }
-
-    /// True when the file could be opened only for reading: another connection may be able to write to it later.
-    bool IsReadOnly() const { return sqlite3_db_readonly(connection.get(), "main") == 1; }
 
     /// Milliseconds that a commit waits for another program to let go of the file.
     void SetPatience(int milliseconds) { sqlite3_busy_timeout(connection.get(), milliseconds); }
@@ -165,6 +170,14 @@ public:
 
     void Execute(const char* sql) { Check(sqlite3_exec(connection.get(), sql, nullptr, nullptr, nullptr)); }
 
+    /// Throws where this connection cannot write.
+    void BeginWriting() {
+        if (unwritable) {
+            throw std::runtime_error(*unwritable);
+        }
+        Execute("BEGIN IMMEDIATE");
+    }
+
     /// It is no error when SQLite has already rolled back by itself.
     void RollBack() { sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr); }
 
@@ -188,18 +201,31 @@ private:
         }
     }
 
-    void Connect(const fs::path& file, bool isExclusive) {
+    enum class Sharing { Exclusive, ReadOnly };
+
+    void Connect(Sharing sharing) {
+        // Holding the file to itself, the connection keeps the index of its journal in its own memory, where a file
+        // mapped in memory could end the game with a signal as soon as it can no longer be written.
+        const int flags =
+            SQLITE_OPEN_NOFOLLOW |
+            (sharing == Sharing::Exclusive ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY);
+        // SQLite refuses a link anywhere on the path, and the data directory may be one.
+        std::error_code unresolved;
+        fs::path resolved = fs::canonical(file.parent_path(), unresolved) / file.filename();
+        if (unresolved) {
+            resolved = file;
+        }
         sqlite3* opened = nullptr;
-        const int status = sqlite3_open(file.c_str(), &opened);
+        const int status = sqlite3_open_v2(resolved.c_str(), &opened, flags, nullptr);
         connection.reset(opened);
         Check(status);
-        KeepPrivate(file);
+        KeepJournalsAtTheModeOf(file);
         SetPatience(PATIENT_MILLISECONDS);
-        if (isExclusive) {
-            Execute("PRAGMA locking_mode=EXCLUSIVE");
+        if (sharing == Sharing::ReadOnly) {
+            return;
         }
         // A commit survives a kill at once, and a power cut once `journalSync` has run. Neither can damage the file.
-        Execute("PRAGMA synchronous=NORMAL; PRAGMA journal_mode=WAL;"
+        Execute("PRAGMA locking_mode=EXCLUSIVE; PRAGMA synchronous=NORMAL; PRAGMA journal_mode=WAL;"
                 "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
     }
 
@@ -221,19 +247,19 @@ private:
             throw DamagedFile(sqlite3_errmsg(connection.get()));
         }
         if (status != SQLITE_OK && status != SQLITE_ROW && status != SQLITE_DONE) {
-            throw std::runtime_error(fmt::format("the preferences store: {}", sqlite3_errmsg(connection.get())));
+            throw std::runtime_error(fmt::format("{}: {}", file.string(), sqlite3_errmsg(connection.get())));
         }
     }
 
+    fs::path file;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection{nullptr, sqlite3_close};
+    /// Why this connection only reads: the file could not be had to itself as it was opened.
+    std::optional<std::string> unwritable;
 };
 
 KeyValueStore::Batch::~Batch() {
-    --store.batches;
-    // While commits fail, the end of a batch tries again now and then, also when nothing has changed.
-    if (store.isFlushHeldBack || store.failure) {
-        store.isFlushHeldBack = true;
-        store.Flush();
+    if (--store.batches == 0 && std::exchange(store.isFlushHeldBack, false)) {
+        store.Save(Attempt::EndOfBatch);
     }
 }
 
@@ -245,6 +271,27 @@ KeyValueStore::KeyValueStore(const fs::path& file) : file(file) {
         ErrorLog::Warning(fmt::format("{} is damaged ({}); it is kept as {}, and the game starts afresh", file.string(),
                                       damage.what(), MoveAside(file).filename().string()));
         Open(file);
+    }
+}
+
+std::unique_ptr<KeyValueStore> KeyValueStore::CopyOf(const fs::path& file) {
+    std::string folder = (fs::temp_directory_path() / "tolva-store-XXXXXX").string();
+    if (mkdtemp(folder.data()) == nullptr) {
+        throw std::system_error(errno, std::generic_category(), "cannot copy " + file.string());
+    }
+    const fs::path copy = fs::path(folder) / file.filename();
+    try {
+        for (const char* suffix : {"", "-wal"}) {
+            if (fs::exists(file.string() + suffix)) {
+                fs::copy_file(file.string() + suffix, copy.string() + suffix);
+            }
+        }
+        auto store = std::make_unique<KeyValueStore>(copy);
+        fs::remove_all(folder); // The store keeps what it has open.
+        return store;
+    } catch (...) {
+        fs::remove_all(folder);
+        throw;
     }
 }
 
@@ -287,35 +334,44 @@ void KeyValueStore::DeleteAll() {
 }
 
 void KeyValueStore::Flush() {
-    const bool endsBatch = std::exchange(isFlushHeldBack, batches > 0);
-    if (isFlushHeldBack) {
-        return;
+    if (batches > 0) {
+        isFlushHeldBack = true;
+    } else {
+        Save(Attempt::Now);
     }
-    // A frame neither waits for a store that cannot be written nor tries it at every end.
+}
+
+void KeyValueStore::Retry() {
+    if (failure && batches == 0) {
+        Save(Attempt::Retry);
+    }
+}
+
+void KeyValueStore::Save(Attempt attempt) {
+    // A frame neither waits for a store that cannot be written nor tries it at every end: Retry does, now and then.
     const bool isRetry = failure.has_value();
-    if (isRetry && endsBatch && --batchesBeforeRetry > 0) {
+    if (isRetry && attempt == Attempt::EndOfBatch) {
         return;
     }
     try {
         if (!unsaved.empty()) {
-            if (isRetry && (!database || database->IsReadOnly())) {
-                // The file may have become writable. A new connection sees that only once the old one has let go
-                // of the file, whose shared memory they would share.
+            if (isRetry) {
+                // What stopped the last commit may have gone: the file or its journal may have become writable, or
+                // another program may have let go of it. A new connection sees that only once the old one has let go.
                 database.reset();
                 database = std::make_unique<Database>(file);
             }
-            database->SetPatience(isRetry && endsBatch ? 0 : PATIENT_MILLISECONDS);
+            database->SetPatience(attempt == Attempt::Retry ? 0 : PATIENT_MILLISECONDS);
             Commit();
         }
         failure.reset();
-        if (!endsBatch && database) { // Each frame is a batch, and must not wait for the disk.
+        if (attempt == Attempt::Now && database) { // A frame must not wait for the disk.
             database->journalSync.Wait();
         }
     } catch (const std::runtime_error& error) {
         if (database) {
             database->RollBack();
         }
-        batchesBeforeRetry = BATCHES_PER_RETRY;
         if (!failure) {
             ErrorLog::Error(fmt::format("progress cannot be saved just now: {}", error.what()));
         }
@@ -337,7 +393,7 @@ void KeyValueStore::Open(const fs::path& file) {
 }
 
 void KeyValueStore::Commit() {
-    database->Execute("BEGIN IMMEDIATE");
+    database->BeginWriting();
     for (const std::string& key : unsaved) {
         const auto found = values.find(key);
         database->Write(key, found != values.end() ? &found->second : nullptr);

@@ -18,22 +18,35 @@
 namespace Tolva::Sdk {
 namespace {
 
-std::filesystem::path WriteNewTicket(const std::filesystem::path& directory, const std::string& text) {
-    Engine::MakePrivateDirectory(directory);
-    for (int number = 1;; ++number) {
-        std::filesystem::path file = directory / fmt::format("ticket-{}.json", number);
-        if (!std::filesystem::exists(file)) {
-            Engine::WriteFileAtomically(file, text + '\n');
-            return file;
-        }
+std::filesystem::path TicketIn(const std::filesystem::path& directory, int number) {
+    return directory / fmt::format("ticket-{}.json", number);
+}
+
+/// Checks the tickets there one by one, and gives the first number that none has taken.
+int CheckTickets(const std::filesystem::path& directory) {
+    int number = 1;
+    while (Engine::CheckOwnFile(TicketIn(directory, number))) {
+        ++number;
     }
+    return number;
+}
+
+std::filesystem::path WriteNewTicket(const std::filesystem::path& directory, const std::string& text) {
+    Engine::MakeOwnFolder(directory);
+    std::filesystem::path file = TicketIn(directory, CheckTickets(directory));
+    Engine::WriteFileAtomically(file, text + '\n');
+    return file;
 }
 
 } // namespace
 
 LocalHelpDeskSdk::LocalHelpDeskSdk(Engine::World& world, const std::filesystem::path& dataDirectory,
                                    const ServiceFaults& faults)
-    : world(world), ticketsDirectory(std::filesystem::absolute(dataDirectory / "tickets")), faults(faults) {}
+    : world(world), ticketsDirectory(std::filesystem::absolute(dataDirectory / "tickets")), faults(faults) {
+    if (Engine::CheckOwnFolder(ticketsDirectory) && std::filesystem::is_directory(ticketsDirectory)) {
+        CheckTickets(ticketsDirectory);
+    }
+}
 
 void LocalHelpDeskSdk::AddInvisibleCustomField(std::int64_t id, std::optional<std::string> value) {
     if (const auto known = std::ranges::find(fields, id, &Field::id); known != fields.end()) {

@@ -15,7 +15,8 @@ class World;
 namespace Tolva::Sdk {
 
 /// Sends nothing: each ticket becomes a JSON file in the data directory's tickets/, and the screen says so.
-/// Its faults make the saving of a ticket slow, or refuse it.
+/// Its faults make the saving of a ticket slow, or refuse it. The constructor throws std::runtime_error when a link
+/// stands in place of tickets/, or anything but a plain file under a ticket's name.
 class LocalHelpDeskSdk final : public IHelpDeskSdk {
 public:
     LocalHelpDeskSdk(Engine::World& world, const std::filesystem::path& dataDirectory, const ServiceFaults& faults);

@@ -73,8 +73,9 @@ Json Write(const NotificationSchedule& schedule) {
 } // namespace
 
 NotificationSchedule NotificationSchedule::Load(const std::filesystem::path& file) {
+    const auto text = Engine::ReadOwnFile(file);
     try {
-        if (const auto text = Engine::TryReadFile(file)) {
+        if (text) {
             return Read(Engine::ParseJson(*text));
         }
     } catch (const std::exception&) {

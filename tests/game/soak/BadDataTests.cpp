@@ -143,8 +143,8 @@ private:
         game->CheckBoard();
         const double coins = game->Ui().shopService.GoldBalance();
         EXPECT_TRUE(isMeantToPay ? coins > coinsBefore : coins >= coinsBefore) << coinsBefore << " became " << coins;
-        Engine::KeyValueStore file(directory.Path() / "prefs.db");
-        EXPECT_EQ(Core::DevicePrefsPersistence(file).LoadDouble(Core::Constants::GOLD_CURRENCY_CODE, 0.0), coins);
+        const auto file = Engine::KeyValueStore::CopyOf(directory.Path() / "prefs.db");
+        EXPECT_EQ(Core::DevicePrefsPersistence(*file).LoadDouble(Core::Constants::GOLD_CURRENCY_CODE, 0.0), coins);
     }
 
     /// Has the game read what a level alone does not.

@@ -137,18 +137,18 @@ protected:
     Progress Stored() {
         namespace Keys = Core::PreferenceKeys;
         state = Ask("state");
-        const Engine::KeyValueStore store(directory.Path() / "data" / "prefs.db");
+        const auto store = Engine::KeyValueStore::CopyOf(directory.Path() / "data" / "prefs.db");
         Progress stored{state["position"].get<int>() - 1,
-                        store.GetInt(Keys::GAME_SPECIAL_TOTAL_LEVEL_INDEX_KEY),
+                        store->GetInt(Keys::GAME_SPECIAL_TOTAL_LEVEL_INDEX_KEY),
                         state["coins"],
                         {}};
-        const Json inventory = Engine::ParseJson(store.GetString(Keys::INVENTORY_JSON_KEY));
+        const Json inventory = Engine::ParseJson(store->GetString(Keys::INVENTORY_JSON_KEY));
         for (const std::string id : inventory["AvailableItems"]) {
             if (id.starts_with("background_") && id != Core::Constants::DEFAULT_SKIN_BACKGROUND_ID) {
                 stored.skins.insert(id);
             }
         }
-        const Json counts = Engine::ParseJson(store.GetString(Keys::TOTAL_COMPLETED_LEVELS_COUNT_KEY, "{}"));
+        const Json counts = Engine::ParseJson(store->GetString(Keys::TOTAL_COMPLETED_LEVELS_COUNT_KEY, "{}"));
         EXPECT_EQ(counts.value("Default", 0), stored.levels) << "a win is half stored";
         return stored;
     }
