@@ -19,27 +19,33 @@ constexpr int BEHIND_EVERYTHING = -100;
 /// In one piece the picture would be in memory twice while it is made, and leave holes that little else can fill.
 constexpr int STRIP_ROWS = 256;
 
-/// A screen so crowded that the scenery would have to shrink further than this, against its covering size, keeps the
-/// title clear and lets the scenery reach behind the board instead.
-constexpr float SMALLEST_SHARE = 0.1f;
-
 } // namespace
 
 BackgroundView::Placement BackgroundView::Place(glm::vec2 pixels) const {
     const glm::vec2 picture = background->picture->Size();
     const float cover = std::max(pixels.x / picture.x, pixels.y / (picture.y - background->spareHeight));
-    const glm::vec2 roomEdges = room * pixels.y;
     const glm::vec2 detail = background->detail;
-    float scale = cover;
-    if (detail.y > detail.x) {
-        // A pixel short, so that rounding the top to whole pixels still leaves the scenery inside.
-        scale = std::clamp((roomEdges.y - roomEdges.x - 1) / (detail.y - detail.x), cover * SMALLEST_SHARE, cover);
+    if (detail.y <= detail.x) {
+        return {cover, 0, 1};
     }
-    // Hung from the top edge where it can be; otherwise as near to it as the room allows. Where even the smallest
-    // scenery cannot fit, the title keeps its sky.
-    const float lowest = std::ceil(roomEdges.x - detail.x * scale);
-    const float highest = std::floor(roomEdges.y - detail.y * scale);
-    return {scale, lowest <= highest ? std::clamp(0.0f, lowest, highest) : lowest};
+    // Hung from the top edge where it can be; otherwise as near to it as the room allows. A pixel short, so that
+    // rounding the top to whole pixels still leaves the scenery inside.
+    const float lifted = room.bottom * pixels.y;
+    const auto fitBelow = [&](float share) { return (lifted - share * pixels.y - 1) / (detail.y - detail.x); };
+    const auto place = [&](float scale, float share) {
+        const float lowest = std::ceil(share * pixels.y - detail.x * scale);
+        const float highest = std::floor(lifted - detail.y * scale);
+        return Placement{scale, std::clamp(0.0f, lowest, std::max(lowest, highest)), scale / cover};
+    };
+    if (fitBelow(room.top) >= cover) {
+        return place(cover, room.top);
+    }
+    const float smallest = cover * SMALLEST_SHARE;
+    if (const float scale = fitBelow(room.captionBottom); scale >= smallest) {
+        return place(std::min(scale, cover), room.captionBottom);
+    }
+    // No room beside the caption even for the smallest scenery: the caption gives way, never a lifted ring.
+    return {smallest, std::floor(lifted - detail.y * smallest), SMALLEST_SHARE};
 }
 
 void BackgroundView::Submit(Engine::DrawQueue& queue, const Engine::Camera& camera) {
@@ -55,52 +61,63 @@ void BackgroundView::Submit(Engine::DrawQueue& queue, const Engine::Camera& came
     const glm::vec2 screenSize = camera.PixelSize();
     const Placement placement = Place(screenSize);
     list.Clear();
+    shown = {0, placement.share};
     if (!isCurrent()) {
         // Under what there is of an earlier raster, which may not reach as far.
         const Strip sketch{background->sketch, {{0, 0}, background->picture->Size()}};
-        AddPicture({&sketch, 1}, screenSize, placement, true);
+        shown.copies = AddPicture({&sketch, 1}, screenSize, placement, true) ? 1 : 0;
     }
-    // Only a raster of the whole width can repeat.
+    // Only a raster of the whole width has the edge columns that go on to either side.
     const bool isWhole = !raster.strips.empty() && raster.strips.front().part.min.x <= 0;
-    AddPicture(raster.strips, screenSize, placement, isCurrent() || isWhole);
+    if (AddPicture(raster.strips, screenSize, placement, isCurrent() || isWhole)) {
+        shown.copies = 1;
+    }
     AddParts(screenSize, placement);
     queue.Add(Engine::DrawQueue::ListEntry{.list = &list, .sortingOrder = BEHIND_EVERYTHING, .isInPixels = true});
 }
 
-void BackgroundView::AddPicture(std::span<const Strip> strips, glm::vec2 screenSize, const Placement& placement,
-                                bool repeats) {
+bool BackgroundView::AddPicture(std::span<const Strip> strips, glm::vec2 screenSize, const Placement& placement,
+                                bool extends) {
     if (strips.empty()) {
-        return;
+        return false;
     }
     const float scale = placement.scale;
     const Engine::Box2 across = strips.front().part;
     const float width = (across.max.x - across.min.x) * scale;
     const float middle = screenSize.x / 2 + ((across.min.x + across.max.x) - background->picture->Size().x) / 2 * scale;
+    const float left = std::round(middle - width / 2);
+    const float right = left + width;
     const auto rowOnScreen = [&](float unit) { return screenSize.y - (placement.top + unit * scale); };
-    const int copies = repeats ? static_cast<int>(std::ceil(std::max(0.0f, screenSize.x - width) / 2 / width)) : 0;
-    for (int copy = -copies; copy <= copies; ++copy) {
-        const float left = std::round(middle - width / 2) + static_cast<float>(copy) * width;
-        // Every other copy mirrored, so that each meets the next along the same edge.
-        const glm::vec2 u = copy % 2 == 0 ? glm::vec2(0, 1) : glm::vec2(1, 0);
-        const auto add = [&](const Strip& strip, float top, float bottom, glm::vec2 v) {
-            list.SetTexture(strip.texture);
-            list.AddRect({{left, bottom}, {left + width, top}}, {}, {{u.x, v.x}, {u.y, v.y}});
-        };
-        for (const Strip& strip : strips) {
-            add(strip, rowOnScreen(strip.part.min.y), rowOnScreen(strip.part.max.y), {0, 1});
+    // Each band of rows goes on to either side as its edge columns, where the picture is narrower than the screen.
+    const auto add = [&](const Strip& strip, float top, float bottom, glm::vec2 v) {
+        list.SetTexture(strip.texture);
+        list.AddRect({{left, bottom}, {right, top}}, {}, {{0, v.x}, {1, v.y}});
+        if (!extends) {
+            return;
         }
-        // The sky goes on above the picture and the ground below it, each as its edge row.
-        const Strip& first = strips.front();
-        const Strip& last = strips.back();
-        const float skyRow = 0.5f / static_cast<float>(first.texture->Size().y);
-        const float groundRow = 1 - 0.5f / static_cast<float>(last.texture->Size().y);
-        if (rowOnScreen(first.part.min.y) < screenSize.y) {
-            add(first, screenSize.y, rowOnScreen(first.part.min.y), glm::vec2(skyRow));
+        const float edge = 0.5f / static_cast<float>(strip.texture->Size().x);
+        if (left > 0) {
+            list.AddRect({{0, bottom}, {left, top}}, {}, {{edge, v.x}, {edge, v.y}});
         }
-        if (rowOnScreen(last.part.max.y) > 0) {
-            add(last, rowOnScreen(last.part.max.y), 0, glm::vec2(groundRow));
+        if (right < screenSize.x) {
+            list.AddRect({{right, bottom}, {screenSize.x, top}}, {}, {{1 - edge, v.x}, {1 - edge, v.y}});
         }
+    };
+    for (const Strip& strip : strips) {
+        add(strip, rowOnScreen(strip.part.min.y), rowOnScreen(strip.part.max.y), {0, 1});
     }
+    // The sky goes on above the picture and the ground below it, each as its edge row.
+    const Strip& first = strips.front();
+    const Strip& last = strips.back();
+    const float skyRow = 0.5f / static_cast<float>(first.texture->Size().y);
+    const float groundRow = 1 - 0.5f / static_cast<float>(last.texture->Size().y);
+    if (rowOnScreen(first.part.min.y) < screenSize.y) {
+        add(first, screenSize.y, rowOnScreen(first.part.min.y), glm::vec2(skyRow));
+    }
+    if (rowOnScreen(last.part.max.y) > 0) {
+        add(last, rowOnScreen(last.part.max.y), 0, glm::vec2(groundRow));
+    }
+    return true;
 }
 
 void BackgroundView::AddParts(glm::vec2 screenSize, const Placement& placement) {
@@ -120,7 +137,7 @@ void BackgroundView::AddParts(glm::vec2 screenSize, const Placement& placement) 
 
 BackgroundView::Raster BackgroundView::Rasterise(const BackgroundTemplate& background, glm::ivec2 size, float scale) {
     const glm::vec2 picture = background.picture->Size();
-    // What shows of a picture wider than the screen, or all of one that repeats across it.
+    // What shows of a picture wider than the screen, or all of a narrower one.
     const int columns = std::max(1, std::min(size.x, static_cast<int>(picture.x * scale)));
     const float left = (picture.x - static_cast<float>(columns) / scale) / 2;
     const int rows = std::max(1, static_cast<int>(picture.y * scale));
