@@ -170,7 +170,6 @@ TEST_F(Framing, EveryBackgroundShowsOnceBigEnoughAndClearOfTheCaptionAndOfEveryL
         bool isSpecial;
         int levelIndex;
     };
-    std::set<std::string> gaveWay;
     for (const auto& [name, isSpecial, levelIndex] : {Field{"level 3", false, 2},
                                                       {"level 30", false, 29},
                                                       {"level 121", false, 120},
@@ -224,14 +223,9 @@ TEST_F(Framing, EveryBackgroundShowsOnceBigEnoughAndClearOfTheCaptionAndOfEveryL
                 // scenery behind the caption.
                 if (scenery.band.x < captionBottom - 1) {
                     EXPECT_GT(scenery.smallestHeight, besideCaption - 2) << "the caption stands on the scenery";
-                    gaveWay.insert(fmt::format("{} at {}x{}", name, size.x, size.y));
                 }
             }
         }
-    }
-    // Where the caption gave way, for the record: only where a board reaches up to the bar.
-    for (const std::string& where : gaveWay) {
-        RecordProperty("caption_gave_way", where);
     }
 }
 
