@@ -143,7 +143,7 @@ protected:
                     glm::abs(vertices[quad + 2].uv - vertices[quad].uv) * glm::vec2(batch.state.texture->Size());
                 min = glm::min(min, glm::vec2(glm::min(vertices[quad].position, vertices[quad + 2].position)));
                 max = glm::max(max, glm::vec2(glm::max(vertices[quad].position, vertices[quad + 2].position)));
-                if (texels.y > 0) { // Not an edge row that goes on.
+                if (texels.x > 0 && texels.y > 0) { // Not an edge row or column that goes on.
                     EXPECT_NEAR(onScreen.x / onScreen.y, texels.x / texels.y, 0.02f * texels.x / texels.y);
                 }
             }
@@ -179,34 +179,38 @@ TEST_F(Backdrop, ShowsItsSketchUnstretchedUntilAWorkerHasDrawnItForTheScreen) {
     }
 }
 
-TEST_F(Backdrop, KeepsItsSceneryBetweenTheBarAndTheBoardAndStillFillsTheScreen) {
+TEST_F(Backdrop, FindsRoomAboveBeforeItStepsBackAndNeverStandsBehindALiftedRing) {
     host->screen.SetSize({540, 1080}); // Covered, a pixel for each of the picture's units.
     const glm::vec2 detail = skin->detail;
     const float depth = detail.y - detail.x;
+    const float smallest = BackgroundView::SMALLEST_SHARE;
     struct Case {
         const char* room;
-        glm::vec2 edges; // In pixels from the top.
+        glm::vec3 edges; // The caption's foot, the bar's and the lifted ring's top, in pixels from the top.
         float scale;
+        float from; // Where the scenery may begin.
     };
-    for (const auto& [name, edges, scale] : {Case{"the whole screen", {0, 1080}, 1},
-                                             {"a bar over the sky", {detail.x - 20, 1080}, 1},
-                                             {"a bar over the scenery", {detail.x + 30, 1080}, 1},
-                                             {"a tall board", {0, detail.y - 60}, 1},
-                                             {"a crowded screen", {detail.x, detail.x + depth / 2 + 1}, 0.5f},
-                                             {"a screen with no room", {500, 500}, 0.1f}}) {
+    for (const auto& [name, edges, scale, from] :
+         {Case{"the whole screen", {0, 0, 1080}, 1, 0},
+          {"a bar over the sky", {detail.x - 40, detail.x - 20, 1080}, 1, detail.x - 20},
+          {"a bar over the scenery", {detail.x, detail.x + 30, 1080}, 1, detail.x + 30},
+          {"a tall board", {0, 0, detail.y - 60}, 1, 0},
+          {"room beside the caption", {detail.x, detail.x + 40, detail.x + depth + 2}, 1, detail.x},
+          {"a crowded screen", {detail.x, detail.x + 40, detail.x + depth * 0.75f + 1}, 0.75f, detail.x},
+          {"a screen with no room", {500, 500, 500}, smallest, -1080}}) {
         SCOPED_TRACE(name);
-        view.SetRoom(edges.x / 1080, edges.y / 1080);
+        view.SetRoom({.captionBottom = edges.x / 1080, .top = edges.y / 1080, .bottom = edges.z / 1080});
         const BackgroundView::Placement placed = view.Place(host->screen.Size());
         EXPECT_NEAR(placed.scale, scale, 1e-3f);
-        if (edges.y > edges.x) {
-            EXPECT_GE(placed.top + detail.x * placed.scale, edges.x);
-            EXPECT_LE(placed.top + detail.y * placed.scale, edges.y);
-        }
+        EXPECT_NEAR(placed.share, scale, 1e-3f);
+        EXPECT_GE(placed.top + detail.x * placed.scale, from);
+        EXPECT_LE(placed.top + detail.y * placed.scale, edges.z);
         EXPECT_EQ(placed.top, std::round(placed.top)) << "sharp";
         RunFrames(2);
         ExpectCoveredUnstretched(Draw());
+        EXPECT_EQ(view.LastShown().copies, 1);
     }
-    view.SetRoom(0, 1);
+    view.SetRoom({});
     EXPECT_EQ(view.Place(host->screen.Size()).top, 0) << "hung from the top edge";
 }
 
