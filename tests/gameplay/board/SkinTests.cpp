@@ -143,7 +143,8 @@ protected:
                     glm::abs(vertices[quad + 2].uv - vertices[quad].uv) * glm::vec2(batch.state.texture->Size());
                 min = glm::min(min, glm::vec2(glm::min(vertices[quad].position, vertices[quad + 2].position)));
                 max = glm::max(max, glm::vec2(glm::max(vertices[quad].position, vertices[quad + 2].position)));
-                if (texels.x > 0 && texels.y > 0) { // Not an edge row or column that goes on.
+                // Not an edge row or column that goes on, nor the fade into it.
+                if (texels.x > 1.5f && texels.y > 0) {
                     EXPECT_NEAR(onScreen.x / onScreen.y, texels.x / texels.y, 0.02f * texels.x / texels.y);
                 }
             }
@@ -212,6 +213,56 @@ TEST_F(Backdrop, FindsRoomAboveBeforeItStepsBackAndNeverStandsBehindALiftedRing)
     }
     view.SetRoom({});
     EXPECT_EQ(view.Place(host->screen.Size()).top, 0) << "hung from the top edge";
+}
+
+TEST_F(Backdrop, GoesOnToEitherSideAsItsPlainRowsWithoutWhatStandsAtItsEdge) {
+    // Sky over ground, with a red box against the left edge.
+    auto picture = std::make_shared<BackgroundTemplate>();
+    picture->picture = std::make_shared<const Engine::Svg>(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="120" viewBox="0 0 200 120">)"
+        R"(<rect x="0" y="0" width="200" height="60" fill="#5DB2FF"/><rect x="0" y="60" width="200" height="60")"
+        R"( fill="#7FE05A"/><rect x="0" y="20" width="30" height="20" fill="#F0333F"/></svg>)");
+    picture->detail = {10, 50};
+    picture->spareHeight = 20;
+    picture->sketch = std::make_shared<const Engine::Texture>(picture->picture->Rasterise({20, 12}));
+    BackgroundView& narrow = CreateBackground(Root(), picture, performance).Get<BackgroundView>();
+    host->screen.SetSize({400, 100});
+    // No room at all: the smallest picture, 240 pixels wide, between sides of 80.
+    narrow.SetRoom({.captionBottom = 0.5f, .top = 0.5f, .bottom = 0.5f});
+    Engine::DrawQueue sketched;
+    narrow.Submit(sketched, camera);
+    RunFrames(2);
+    Engine::DrawQueue queue;
+    narrow.Submit(queue, camera);
+    const Engine::DrawList& drawn = *queue.Lists().at(0).list;
+    EXPECT_EQ(narrow.LastShown().copies, 1);
+    EXPECT_NEAR(narrow.LastShown().share, BackgroundView::SMALLEST_SHARE, 1e-4f);
+
+    const auto vertices = drawn.Vertices();
+    int sidesSeen = 0;
+    for (const Engine::DrawList::Batch& batch : drawn.Batches()) {
+        const Engine::Bitmap& pixels = batch.state.texture->Pixels();
+        if (pixels.Width() != 4) {
+            continue;
+        }
+        ++sidesSeen;
+        // A row through the red box, 30 units down at 1.2 pixels to a unit.
+        const Engine::Color32 edge = pixels.At(0, 36);
+        const Engine::Color32 beside = pixels.At(1, 36);
+        EXPECT_GT(edge.r, 200) << "the fade starts from the picture's own edge";
+        EXPECT_LT(beside.r, 150) << "the box is drawn out beside the picture";
+        EXPECT_GT(beside.b, 200);
+        for (std::size_t quad = batch.firstIndex / 6 * 4; quad < (batch.firstIndex + batch.indexCount) / 6 * 4;
+             quad += 4) {
+            const float u = vertices[quad].uv.x;
+            if (std::min(vertices[quad].position.x, vertices[quad + 2].position.x) <= 0) {
+                EXPECT_GT(u, 0.25f) << "the screen's edge shows the picture's edge";
+                EXPECT_LT(u, 0.75f);
+            }
+        }
+    }
+    EXPECT_GT(sidesSeen, 0);
+    ExpectCoveredUnstretched(drawn);
 }
 
 TEST_F(Skins, AnExplosionPopsItsTargetInAndOutAndStopsWhereItStands) {

@@ -18,6 +18,39 @@ namespace {
 constexpr int BEHIND_EVERYTHING = -100;
 /// In one piece the picture would be in memory twice while it is made, and leave holes that little else can fill.
 constexpr int STRIP_ROWS = 256;
+/// How far, in the picture's units, its edge fades into the plain rows that go on beside it.
+constexpr float BLEND_UNITS = 80;
+/// Across a strip's sides, whose columns are its left edge, its commonest colour twice and its right edge: the middles
+/// of the left edge's texel and of the commonest colour's first.
+constexpr float SIDES_LEFT = 0.125f;
+constexpr float SIDES_COMMON = 0.375f;
+constexpr float SIDES_RIGHT = 1 - SIDES_LEFT;
+
+/// Each row's commonest colour, taken as the middle of each channel, between the row's two edge pixels. Anything that
+/// stands at the edge is then not drawn out into a streak.
+Engine::Bitmap Sides(const Engine::Bitmap& strip) {
+    Engine::Bitmap sides({4, strip.Height()});
+    std::vector<std::uint8_t> channel(static_cast<std::size_t>(strip.Width()));
+    const auto middle = [&] {
+        const auto half = channel.begin() + static_cast<std::ptrdiff_t>(channel.size() / 2);
+        std::nth_element(channel.begin(), half, channel.end());
+        return *half;
+    };
+    for (int y = 0; y < strip.Height(); ++y) {
+        Engine::Color32 common{0, 0, 0, 255};
+        for (std::uint8_t Engine::Color32::*part : {&Engine::Color32::r, &Engine::Color32::g, &Engine::Color32::b}) {
+            for (int x = 0; x < strip.Width(); ++x) {
+                channel[static_cast<std::size_t>(x)] = strip.At(x, y).*part;
+            }
+            common.*part = middle();
+        }
+        sides.At(0, y) = strip.At(0, y);
+        sides.At(1, y) = common;
+        sides.At(2, y) = common;
+        sides.At(3, y) = strip.At(strip.Width() - 1, y);
+    }
+    return sides;
+}
 
 } // namespace
 
@@ -68,7 +101,7 @@ void BackgroundView::Submit(Engine::DrawQueue& queue, const Engine::Camera& came
         shown.copies = AddPicture({&sketch, 1}, screenSize, placement, true) ? 1 : 0;
     }
     // Only a raster of the whole width has the edge columns that go on to either side.
-    const bool isWhole = !raster.strips.empty() && raster.strips.front().part.min.x <= 0;
+    const bool isWhole = !raster.strips.empty() && raster.strips.front().sides != nullptr;
     if (AddPicture(raster.strips, screenSize, placement, isCurrent() || isWhole)) {
         shown.copies = 1;
     }
@@ -88,20 +121,31 @@ bool BackgroundView::AddPicture(std::span<const Strip> strips, glm::vec2 screenS
     const float left = std::round(middle - width / 2);
     const float right = left + width;
     const auto rowOnScreen = [&](float unit) { return screenSize.y - (placement.top + unit * scale); };
-    // Each band of rows goes on to either side as its edge columns, where the picture is narrower than the screen.
+    const auto side = [&](float from, float to, glm::vec2 u, float top, float bottom, glm::vec2 v) {
+        if (to > from) {
+            list.AddRect({{from, bottom}, {to, top}}, {}, {{u.x, v.x}, {u.y, v.y}});
+        }
+    };
+    // Each band of rows goes on to either side, where the picture is narrower than the screen.
     const auto add = [&](const Strip& strip, float top, float bottom, glm::vec2 v) {
         list.SetTexture(strip.texture);
         list.AddRect({{left, bottom}, {right, top}}, {}, {{0, v.x}, {1, v.y}});
         if (!extends) {
             return;
         }
-        const float edge = 0.5f / static_cast<float>(strip.texture->Size().x);
-        if (left > 0) {
-            list.AddRect({{0, bottom}, {left, top}}, {}, {{edge, v.x}, {edge, v.y}});
+        if (strip.sides == nullptr) {
+            const float edge = 0.5f / static_cast<float>(strip.texture->Size().x);
+            side(0, left, {edge, edge}, top, bottom, v);
+            side(right, screenSize.x, {1 - edge, 1 - edge}, top, bottom, v);
+            return;
         }
-        if (right < screenSize.x) {
-            list.AddRect({{right, bottom}, {screenSize.x, top}}, {}, {{1 - edge, v.x}, {1 - edge, v.y}});
-        }
+        // The picture's edge fades into each row's commonest colour, which goes on to the screen's edge.
+        list.SetTexture(strip.sides);
+        const float blend = BLEND_UNITS * scale;
+        side(std::max(0.0f, left - blend), left, {SIDES_COMMON, SIDES_LEFT}, top, bottom, v);
+        side(0, left - blend, glm::vec2(SIDES_COMMON), top, bottom, v);
+        side(right, std::min(screenSize.x, right + blend), {SIDES_RIGHT, 1 - SIDES_COMMON}, top, bottom, v);
+        side(right + blend, screenSize.x, glm::vec2(1 - SIDES_COMMON), top, bottom, v);
     };
     for (const Strip& strip : strips) {
         add(strip, rowOnScreen(strip.part.min.y), rowOnScreen(strip.part.max.y), {0, 1});
@@ -140,6 +184,7 @@ BackgroundView::Raster BackgroundView::Rasterise(const BackgroundTemplate& backg
     // What shows of a picture wider than the screen, or all of a narrower one.
     const int columns = std::max(1, std::min(size.x, static_cast<int>(picture.x * scale)));
     const float left = (picture.x - static_cast<float>(columns) / scale) / 2;
+    const bool isNarrower = picture.x * scale <= static_cast<float>(size.x);
     const int rows = std::max(1, static_cast<int>(picture.y * scale));
     Raster raster{size, scale};
     for (int top = 0; top < rows; top += STRIP_ROWS) {
@@ -151,10 +196,16 @@ BackgroundView::Raster BackgroundView::Rasterise(const BackgroundTemplate& backg
         for (Engine::Color32& pixel : pixels.Pixels()) {
             pixel.a = 255;
         }
+        // Only a picture narrower than the screen shows its sides.
+        std::shared_ptr<const Engine::Texture> sides;
+        if (isNarrower) {
+            sides = std::make_shared<const Engine::Texture>(Sides(pixels), Engine::Sampling{},
+                                                            Engine::PixelLifetime::UntilUploaded);
+        }
         raster.strips.push_back({std::make_shared<const Engine::Texture>(
                                      std::move(pixels), Engine::Sampling{Engine::TextureFilter::Nearest},
                                      Engine::PixelLifetime::UntilUploaded),
-                                 part});
+                                 part, std::move(sides)});
     }
     for (const BackgroundTemplate::Part& moving : background.parts) {
         const glm::ivec2 partPixels(glm::ceil(moving.size * scale));

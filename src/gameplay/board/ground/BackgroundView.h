@@ -23,8 +23,9 @@ namespace Tolva::Gameplay {
 /// bar. Where it would, room is found in this order: the picture slides up, then up behind the bar's buttons beside
 /// the caption, then steps back, to no less than `SMALLEST_SHARE` of its covering scale; a board that leaves no room
 /// even then gets the scenery raised past the caption and the top of the screen, for no lifted ring ever stands in
-/// front of it. The picture is shown once: its sky, horizon and ground go on above, below and to either side of it as
-/// its edge rows and columns, which hold no objects.
+/// front of it. The picture is shown once: its sky goes on above it as its top row, its ground below as its bottom row,
+/// and to either side each row fades from the picture's edge into its commonest colour, so that the sky, the horizon
+/// and the ground go on without any of its objects.
 ///
 /// The picture is rasterised on a worker, pixel for pixel, at the scale that it is shown at; until then the template's
 /// sketch stands in.
@@ -68,6 +69,8 @@ private:
         std::shared_ptr<const Engine::Texture> texture;
         /// In the picture's units.
         Engine::Box2 part;
+        /// What goes on beside a strip of the whole width, a row to a row. Without it, the edge columns do.
+        std::shared_ptr<const Engine::Texture> sides{};
     };
 
     struct Raster {
