@@ -203,7 +203,6 @@ TEST_F(Framing, EveryBackgroundShowsOnceBigEnoughAndClearOfTheCaptionAndOfEveryL
                 game->RunFrame();
                 SCOPED_TRACE(fmt::format("{}, {}, at {}x{}", background.id, name, size.x, size.y));
                 const Scenery scenery = SceneryOnScreen();
-                game->Frames(1);
                 const Engine::Json shown = game->State().at("background");
                 EXPECT_EQ(shown.at("copies"), 1);
                 EXPECT_NEAR(shown.at("share").get<float>(), scenery.share, 1e-4f);

@@ -44,7 +44,7 @@ Engine::Json Driver::State() {
         // None for a skin that leaves the ground empty.
         const auto* background = Game().ground.Object().FindInChildren<Gameplay::BackgroundView>();
         const Gameplay::BackgroundView::Shown shown =
-            background != nullptr ? background->LastShown() : Gameplay::BackgroundView::Shown{};
+            background != nullptr ? background->Showing(Host().screen.Size()) : Gameplay::BackgroundView::Shown{};
         state["background"] = {{"copies", shown.copies}, {"share", shown.share}};
     }
     state["popups"] = Popups();

@@ -14,6 +14,7 @@
 #include "support/EngineTest.h"
 
 #include <limits>
+#include <map>
 #include <set>
 
 namespace Tolva::Tests {
@@ -130,11 +131,13 @@ protected:
         return *queue.Lists().at(0).list;
     }
 
-    /// Throws unless the quads cover the screen, and each shows its texels as wide as they are high.
+    /// Throws unless the quads cover the screen, each shows its texels as wide as they are high, and each band of the
+    /// picture's rows is shown once.
     void ExpectCoveredUnstretched(const Engine::DrawList& drawn) const {
         const auto vertices = drawn.Vertices();
         glm::vec2 min(std::numeric_limits<float>::max());
         glm::vec2 max = -min;
+        std::map<const Engine::Texture*, int> shown;
         for (const Engine::DrawList::Batch& batch : drawn.Batches()) {
             const std::size_t first = batch.firstIndex / 6 * 4;
             for (std::size_t quad = first; quad < first + batch.indexCount / 6 * 4; quad += 4) {
@@ -146,8 +149,12 @@ protected:
                 // Not an edge row or column that goes on, nor the fade into it.
                 if (texels.x > 1.5f && texels.y > 0) {
                     EXPECT_NEAR(onScreen.x / onScreen.y, texels.x / texels.y, 0.02f * texels.x / texels.y);
+                    ++shown[batch.state.texture.get()];
                 }
             }
+        }
+        for (const auto& [texture, copies] : shown) {
+            EXPECT_EQ(copies, 1) << "a band of the picture repeats";
         }
         EXPECT_LE(min.x, 0);
         EXPECT_LE(min.y, 0);
@@ -209,7 +216,6 @@ TEST_F(Backdrop, FindsRoomAboveBeforeItStepsBackAndNeverStandsBehindALiftedRing)
         EXPECT_EQ(placed.top, std::round(placed.top)) << "sharp";
         RunFrames(2);
         ExpectCoveredUnstretched(Draw());
-        EXPECT_EQ(view.LastShown().copies, 1);
     }
     view.SetRoom({});
     EXPECT_EQ(view.Place(host->screen.Size()).top, 0) << "hung from the top edge";
@@ -235,8 +241,8 @@ TEST_F(Backdrop, GoesOnToEitherSideAsItsPlainRowsWithoutWhatStandsAtItsEdge) {
     Engine::DrawQueue queue;
     narrow.Submit(queue, camera);
     const Engine::DrawList& drawn = *queue.Lists().at(0).list;
-    EXPECT_EQ(narrow.LastShown().copies, 1);
-    EXPECT_NEAR(narrow.LastShown().share, BackgroundView::SMALLEST_SHARE, 1e-4f);
+    EXPECT_EQ(narrow.Showing(host->screen.Size()).copies, 1);
+    EXPECT_NEAR(narrow.Showing(host->screen.Size()).share, BackgroundView::SMALLEST_SHARE, 1e-4f);
 
     const auto vertices = drawn.Vertices();
     int sidesSeen = 0;

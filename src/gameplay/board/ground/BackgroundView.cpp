@@ -81,6 +81,12 @@ BackgroundView::Placement BackgroundView::Place(glm::vec2 pixels) const {
     return {smallest, std::floor(lifted - detail.y * smallest), SMALLEST_SHARE};
 }
 
+BackgroundView::Shown BackgroundView::Showing(glm::vec2 pixels) const {
+    // The sketch and the raster lie one over the other, as one copy.
+    const bool hasPicture = background->sketch != nullptr || !raster.strips.empty();
+    return {hasPicture ? 1 : 0, Place(pixels).share};
+}
+
 void BackgroundView::Submit(Engine::DrawQueue& queue, const Engine::Camera& camera) {
     const glm::ivec2 size = glm::max(GetWorld().GetScreen().DrawingSize(), 1);
     const float scale = Place(size).scale;
@@ -94,25 +100,22 @@ void BackgroundView::Submit(Engine::DrawQueue& queue, const Engine::Camera& came
     const glm::vec2 screenSize = camera.PixelSize();
     const Placement placement = Place(screenSize);
     list.Clear();
-    shown = {0, placement.share};
     if (!isCurrent()) {
         // Under what there is of an earlier raster, which may not reach as far.
         const Strip sketch{background->sketch, {{0, 0}, background->picture->Size()}};
-        shown.copies = AddPicture({&sketch, 1}, screenSize, placement, true) ? 1 : 0;
+        AddPicture({&sketch, 1}, screenSize, placement, true);
     }
     // Only a raster of the whole width has the edge columns that go on to either side.
     const bool isWhole = !raster.strips.empty() && raster.strips.front().sides != nullptr;
-    if (AddPicture(raster.strips, screenSize, placement, isCurrent() || isWhole)) {
-        shown.copies = 1;
-    }
+    AddPicture(raster.strips, screenSize, placement, isCurrent() || isWhole);
     AddParts(screenSize, placement);
     queue.Add(Engine::DrawQueue::ListEntry{.list = &list, .sortingOrder = BEHIND_EVERYTHING, .isInPixels = true});
 }
 
-bool BackgroundView::AddPicture(std::span<const Strip> strips, glm::vec2 screenSize, const Placement& placement,
+void BackgroundView::AddPicture(std::span<const Strip> strips, glm::vec2 screenSize, const Placement& placement,
                                 bool extends) {
     if (strips.empty()) {
-        return false;
+        return;
     }
     const float scale = placement.scale;
     const Engine::Box2 across = strips.front().part;
@@ -161,7 +164,6 @@ bool BackgroundView::AddPicture(std::span<const Strip> strips, glm::vec2 screenS
     if (rowOnScreen(last.part.max.y) > 0) {
         add(last, rowOnScreen(last.part.max.y), 0, glm::vec2(groundRow));
     }
-    return true;
 }
 
 void BackgroundView::AddParts(glm::vec2 screenSize, const Placement& placement) {

@@ -43,7 +43,6 @@ public:
         float share = 0;
     };
 
-    /// What the last frame showed.
     struct Shown {
         /// Copies of the picture on the screen.
         int copies = 0;
@@ -59,7 +58,8 @@ public:
     void SetRoom(const SceneryRoom& value) { room = value; }
     /// Where the picture stands on a screen of this size, centred across it.
     Placement Place(glm::vec2 pixels) const;
-    Shown LastShown() const { return shown; }
+    /// What a frame on a screen of this size shows. The sketch stands in for a picture not yet rasterised.
+    Shown Showing(glm::vec2 pixels) const;
 
     void Submit(Engine::DrawQueue& queue, const Engine::Camera& camera) override;
 
@@ -82,14 +82,12 @@ private:
 
     static Raster Rasterise(const BackgroundTemplate& background, glm::ivec2 size, float scale);
     Engine::Task<> RasteriseOnWorker(glm::ivec2 size, float scale);
-    /// Returns whether it drew the picture.
-    bool AddPicture(std::span<const Strip> strips, glm::vec2 screenSize, const Placement& placement, bool extends);
+    void AddPicture(std::span<const Strip> strips, glm::vec2 screenSize, const Placement& placement, bool extends);
     void AddParts(glm::vec2 screenSize, const Placement& placement);
 
     std::shared_ptr<const BackgroundTemplate> background;
     std::vector<const Engine::Transform*> bones;
     SceneryRoom room;
-    Shown shown;
     Raster raster;
     bool isRasterising = false;
     Engine::DrawList list;
