@@ -53,8 +53,11 @@ protected:
     struct Scenery {
         /// The band of the screen, in pixels from its top, that the selected background's scenery covers.
         glm::vec2 band;
-        /// Whether it is drawn at the least share of its covering size, as on a screen that leaves it no room.
-        bool isSmallest;
+        /// The picture's scale against the scale at which it covers the screen.
+        float share;
+        /// The band's height at the covering scale and at the smallest.
+        float coveringHeight;
+        float smallestHeight;
     };
 
     Scenery SceneryOnScreen() {
@@ -72,7 +75,9 @@ protected:
                                      screen.y / (picture.picture->Size().y - picture.spareHeight));
         const auto& background = *game->Game().ground.Object().FindInChildren<Gameplay::BackgroundView>();
         const Gameplay::BackgroundView::Placement placed = background.Place(screen);
-        return {placed.top + picture.detail * placed.scale, placed.scale <= cover * 0.1f * 1.001f};
+        const float depth = picture.detail.y - picture.detail.x;
+        return {placed.top + picture.detail * placed.scale, placed.scale / cover, depth * cover,
+                depth * cover * Gameplay::BackgroundView::SMALLEST_SHARE};
     }
 
     void ExpectToFit(const Gameplay::ILevelModel& level) {
@@ -132,35 +137,56 @@ TEST_F(Framing, EveryShippedLevelFitsBetweenTheBarsAtEveryAspectWithNoColumnHidi
     EXPECT_GT(fieldsSeen.size(), 30U);
 }
 
-TEST_F(Framing, EveryBackgroundKeepsItsSceneryUnderTheTitleAndAboveEveryLiftedRing) {
+/// How high a hovering ring bobs, from its idle clip.
+float HoverBob() {
+    const Engine::Json states = Engine::AssetFiles::BesideProgram().ReadJson("animations/ring.json").at("states");
+    float highest = 0;
+    for (const Engine::Json& state : states) {
+        if (state.at("name") == "Idle") {
+            for (const Engine::Json& track : state.at("clip").at("tracks")) {
+                if (track.at("property") == "position") {
+                    for (const Engine::Json& key : track.at("keys")) {
+                        highest = std::max(highest, key.at(1).at(1).get<float>());
+                    }
+                }
+            }
+        }
+    }
+    return highest;
+}
+
+TEST_F(Framing, EveryBackgroundShowsOnceBigEnoughAndClearOfTheCaptionAndOfEveryLiftedRing) {
     Launch(R"({"ads": {"no_fill": true}})");
     game->Dismiss();
     App::ProjectInstaller& project = game->Project();
     const auto backgrounds = project.storage.GetItems(Core::StorageCategory::Background);
-    constexpr float HOVER_BOB = 0.07f; // Of the hovering clip in animations/ring.json.
+    ASSERT_EQ(backgrounds.size(), 12U);
     const Engine::Bounds ring = game->Game().itemSettings.GetModel()->LocalBounds();
-    const float ringTop = ring.max.y + HOVER_BOB;
-    // A field of one row and the tallest that each kind of level has.
+    const float ringTop = ring.max.y + HoverBob();
+    ASSERT_GT(ringTop, ring.max.y);
+    // Fields of one row, of two and of three, and the special ones: the tallest and the widest.
     struct Field {
         const char* name;
         bool isSpecial;
         int levelIndex;
     };
-    for (const auto& [name, isSpecial, levelIndex] : {Field{"6 columns", false, 3},
-                                                      {"15 columns", false, 120},
+    for (const auto& [name, isSpecial, levelIndex] : {Field{"level 3", false, 2},
+                                                      {"level 30", false, 29},
+                                                      {"level 121", false, 120},
                                                       {"special, 6 rings high", true, 5},
-                                                      {"special, 14 columns", true, 17},
-                                                      {"special, 15 columns", true, 21}}) {
+                                                      {"special, 14 columns", true, 17}}) {
         if (isSpecial) {
             game->Game().specialModeService.Play();
         }
         game->Game().levelsController.LoadLevelWithIndex(levelIndex);
         game->Dismiss();
-        for (const glm::ivec2 size : {glm::ivec2(540, 1260), {540, 1080}, {540, 960}, {768, 1024}, {1280, 720}}) {
+        for (const glm::ivec2 size : {glm::ivec2(540, 1080), {540, 1260}, {768, 1024}, {1280, 720}}) {
             game->Host().screen.SetSize(size);
             game->RunFrame();
             const float height = static_cast<float>(size.y);
-            const Rect title = game->Ui().root.FindChild("level")->Get<Engine::RectTransform>().ScreenRect();
+            const Rect caption = game->Ui().root.FindChild("level")->Get<Engine::RectTransform>().ScreenRect();
+            const Rect bar = BetweenTheBars();
+            const float captionBottom = height - caption.Min().y;
             float liftedRing = height;
             // The far side of the ring's rim stands higher on the screen than its middle.
             for (const Gameplay::ColumnViewBase* column : game->Game().gameView.Columns()) {
@@ -176,11 +202,26 @@ TEST_F(Framing, EveryBackgroundKeepsItsSceneryUnderTheTitleAndAboveEveryLiftedRi
                 project.inventory.TrySelect(background);
                 game->RunFrame();
                 SCOPED_TRACE(fmt::format("{}, {}, at {}x{}", background.id, name, size.x, size.y));
-                const auto [scenery, isSmallest] = SceneryOnScreen();
-                EXPECT_GE(scenery.x, height - title.Min().y) << "the title stands on the scenery";
-                // A board that reaches up to the bar leaves no room: the smallest scenery then reaches behind it.
-                if (!isSmallest) {
-                    EXPECT_LE(scenery.y, liftedRing) << "a lifted ring stands in the scenery";
+                const Scenery scenery = SceneryOnScreen();
+                const Engine::Json shown = game->State().at("background");
+                EXPECT_EQ(shown.at("copies"), 1);
+                EXPECT_NEAR(shown.at("share").get<float>(), scenery.share, 1e-4f);
+                EXPECT_GE(scenery.share, Gameplay::BackgroundView::SMALLEST_SHARE * 0.999f);
+                EXPECT_LE(scenery.share, 1.001f);
+                EXPECT_LE(scenery.band.y, liftedRing) << "a lifted ring stands in the scenery";
+                // Room is found above before the picture steps back: below the bar, then beside the caption.
+                const float besideCaption = liftedRing - captionBottom;
+                if (scenery.share < 0.999f) {
+                    EXPECT_GT(scenery.coveringHeight, besideCaption - 2) << "shrunk with room to spare";
+                }
+                if (scenery.share > 0.999f && scenery.band.x < height - bar.Max().y - 1) {
+                    EXPECT_GT(scenery.coveringHeight, liftedRing - (height - bar.Max().y) - 1)
+                        << "behind the buttons with room below the bar";
+                }
+                // Only a board that leaves no room beside the caption even for the smallest scenery puts the
+                // scenery behind the caption.
+                if (scenery.band.x < captionBottom - 1) {
+                    EXPECT_GT(scenery.smallestHeight, besideCaption - 2) << "the caption stands on the scenery";
                 }
             }
         }

@@ -1,6 +1,7 @@
 #include "app/installers/UIInstaller.h"
 #include "driver/Driver.h"
 #include "engine/runtime/Json.h"
+#include "gameplay/board/ground/BackgroundView.h"
 #include "gameplay/rules/ColumnModels.h"
 
 #include <algorithm>
@@ -40,6 +41,11 @@ Engine::Json Driver::State() {
             state["columns"].push_back(Describe(*column));
         }
         state["coins"] = static_cast<std::int64_t>(Ui().shopService.GoldBalance());
+        // None for a skin that leaves the ground empty.
+        const auto* background = Game().ground.Object().FindInChildren<Gameplay::BackgroundView>();
+        const Gameplay::BackgroundView::Shown shown =
+            background != nullptr ? background->Showing(Host().screen.Size()) : Gameplay::BackgroundView::Shown{};
+        state["background"] = {{"copies", shown.copies}, {"share", shown.share}};
     }
     state["popups"] = Popups();
     state["buttons"] = Buttons();

@@ -8,8 +8,8 @@ namespace Tolva::App {
 GameInstaller::GameInstaller(ProjectInstaller& project, Engine::SceneObject& root) : project(project), root(root) {
     gameplay.Add<Gameplay::GameController>();
     project.signals.Declare<Gameplay::ExtraColumnTapSignal>();
-    subscriptions += boardFraming.Fitted().Subscribe(
-        [this](const Gameplay::BoardFraming::Room& room) { ground.SetSceneryRoom(room.top, room.bottom); });
+    subscriptions +=
+        boardFraming.Fitted().Subscribe([this](const Gameplay::SceneryRoom& room) { ground.SetSceneryRoom(room); });
 }
 
 GameInstaller::~GameInstaller() {

@@ -4,7 +4,7 @@
 #include "screens/controls/UILevelText.h"
 #include "screens/controls/UIUndoButton.h"
 #include "screens/finish/UIFinishView.h"
-#include "screens/hud/FreeArea.h"
+#include "screens/hud/ScreenArea.h"
 #include "screens/hud/UIGameView.h"
 #include "screens/hud/UISpecialGameView.h"
 #include "screens/hud/UISpecialModeBackButton.h"
@@ -55,6 +55,9 @@ void UIInstaller::ConnectHud() {
     subscriptions +=
         hud.freeArea.Changed().Subscribe([this](const Engine::Rect& area) { game.boardFraming.SetFreeArea(area); });
     game.boardFraming.SetFreeArea(hud.freeArea.ScreenRect());
+    subscriptions += hud.captionArea.Changed().Subscribe(
+        [this](const Engine::Rect& area) { game.boardFraming.SetCaptionArea(area); });
+    game.boardFraming.SetCaptionArea(hud.captionArea.ScreenRect());
 }
 
 UIPopupView& UIInstaller::CreateFinishView() {

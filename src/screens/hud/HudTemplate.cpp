@@ -8,7 +8,7 @@
 #include "screens/controls/UIHaloLightAnimation.h"
 #include "screens/controls/UILevelText.h"
 #include "screens/controls/UIUndoButton.h"
-#include "screens/hud/FreeArea.h"
+#include "screens/hud/ScreenArea.h"
 #include "screens/hud/UIGameView.h"
 #include "screens/hud/UISpecialGameView.h"
 #include "screens/hud/UISpecialModeBackButton.h"
@@ -68,8 +68,8 @@ UIUndoButton& AddUndoButton(Parent parent, const Placement& place) {
                                                                       .undoTextTransform = RectTransform::Of(count)});
 }
 
-UILevelText& AddLevelText(Parent parent) {
-    Text& label = AddLabel(parent, "level", Top({0, TOP_BAR_MIDDLE + 6}, {660, 120}), {}, Outlined(80, Tone::Blue));
+UILevelText& AddLevelText(Parent parent, const Placement& place) {
+    Text& label = AddLabel(parent, "level", place, {}, Outlined(80, Tone::Blue));
     return label.Object().Add<UILevelText>(
         label, std::vector<UILevelText::Settings>{{Gameplay::GameType::Default, "hud.level"},
                                                   {Gameplay::GameType::Special, "hud.special_level"}});
@@ -82,8 +82,10 @@ Hud Hud::Instantiate(SceneObject& parent, const Sdk::IAdScreenMetrics& metrics) 
     UIExtraColumnButton& extraColumn = AddExtraColumnButton(root);
 
     RectTransform& area = AddContentArea(root, metrics);
-    auto& freeArea = AddNode(area, "free-area", Fill(BARS)).Object().Add<FreeArea>();
-    UILevelText& levelText = AddLevelText(area);
+    auto& freeArea = AddNode(area, "free-area", Fill(BARS)).Object().Add<ScreenArea>();
+    const Placement caption = Top({0, TOP_BAR_MIDDLE + 6}, {660, 120});
+    auto& captionArea = AddNode(area, "caption-area", caption).Object().Add<ScreenArea>();
+    UILevelText& levelText = AddLevelText(area, caption);
 
     const Placement leftCorner = TopLeft({106, TOP_BAR_MIDDLE}, CORNER_BUTTON);
     Button& menu = AddBadgeButton(area, "menu", leftCorner, Tone::Blue, "gear").button;
@@ -121,7 +123,8 @@ Hud Hud::Instantiate(SceneObject& parent, const Sdk::IAdScreenMetrics& metrics) 
             .undoButton = undo,
             .extraColumnButton = extraColumn,
             .extraColumnLookAt = extraColumn.Object().Get<Core::LookAt>(),
-            .freeArea = freeArea};
+            .freeArea = freeArea,
+            .captionArea = captionArea};
 }
 
 } // namespace Tolva::Screens

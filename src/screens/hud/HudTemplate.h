@@ -14,7 +14,7 @@ class IAdScreenMetrics;
 
 namespace Tolva::Screens {
 
-class FreeArea;
+class ScreenArea;
 class UIExtraColumnButton;
 class UIGameView;
 class UILevelText;
@@ -22,7 +22,7 @@ class UISpecialGameView;
 class UISpecialModeBackButton;
 class UIUndoButton;
 
-/// The HUD's components. All but the free area need their `Construct` before the root is activated.
+/// The HUD's components. All but the two areas need their `Construct` before the root is activated.
 struct Hud {
     static Hud Instantiate(Engine::SceneObject& parent, const Sdk::IAdScreenMetrics& metrics);
 
@@ -34,7 +34,9 @@ struct Hud {
     UIUndoButton& undoButton;
     UIExtraColumnButton& extraColumnButton;
     Core::LookAt& extraColumnLookAt;
-    FreeArea& freeArea;
+    ScreenArea& freeArea;
+    /// Where the level caption stands, whether or not it is shown.
+    ScreenArea& captionArea;
 };
 
 } // namespace Tolva::Screens

@@ -14,6 +14,7 @@
 #include "support/EngineTest.h"
 
 #include <limits>
+#include <map>
 #include <set>
 
 namespace Tolva::Tests {
@@ -130,11 +131,13 @@ protected:
         return *queue.Lists().at(0).list;
     }
 
-    /// Throws unless the quads cover the screen, and each shows its texels as wide as they are high.
+    /// Throws unless the quads cover the screen, each shows its texels as wide as they are high, and each band of the
+    /// picture's rows is shown once.
     void ExpectCoveredUnstretched(const Engine::DrawList& drawn) const {
         const auto vertices = drawn.Vertices();
         glm::vec2 min(std::numeric_limits<float>::max());
         glm::vec2 max = -min;
+        std::map<const Engine::Texture*, int> shown;
         for (const Engine::DrawList::Batch& batch : drawn.Batches()) {
             const std::size_t first = batch.firstIndex / 6 * 4;
             for (std::size_t quad = first; quad < first + batch.indexCount / 6 * 4; quad += 4) {
@@ -143,10 +146,15 @@ protected:
                     glm::abs(vertices[quad + 2].uv - vertices[quad].uv) * glm::vec2(batch.state.texture->Size());
                 min = glm::min(min, glm::vec2(glm::min(vertices[quad].position, vertices[quad + 2].position)));
                 max = glm::max(max, glm::vec2(glm::max(vertices[quad].position, vertices[quad + 2].position)));
-                if (texels.y > 0) { // Not an edge row that goes on.
+                // Not an edge row or column that goes on, nor the fade into it.
+                if (texels.x > 1.5f && texels.y > 0) {
                     EXPECT_NEAR(onScreen.x / onScreen.y, texels.x / texels.y, 0.02f * texels.x / texels.y);
+                    ++shown[batch.state.texture.get()];
                 }
             }
+        }
+        for (const auto& [texture, copies] : shown) {
+            EXPECT_EQ(copies, 1) << "a band of the picture repeats";
         }
         EXPECT_LE(min.x, 0);
         EXPECT_LE(min.y, 0);
@@ -179,35 +187,88 @@ TEST_F(Backdrop, ShowsItsSketchUnstretchedUntilAWorkerHasDrawnItForTheScreen) {
     }
 }
 
-TEST_F(Backdrop, KeepsItsSceneryBetweenTheBarAndTheBoardAndStillFillsTheScreen) {
+TEST_F(Backdrop, FindsRoomAboveBeforeItStepsBackAndNeverStandsBehindALiftedRing) {
     host->screen.SetSize({540, 1080}); // Covered, a pixel for each of the picture's units.
     const glm::vec2 detail = skin->detail;
     const float depth = detail.y - detail.x;
+    const float smallest = BackgroundView::SMALLEST_SHARE;
     struct Case {
         const char* room;
-        glm::vec2 edges; // In pixels from the top.
+        glm::vec3 edges; // The caption's foot, the bar's and the lifted ring's top, in pixels from the top.
         float scale;
+        float from; // Where the scenery may begin.
     };
-    for (const auto& [name, edges, scale] : {Case{"the whole screen", {0, 1080}, 1},
-                                             {"a bar over the sky", {detail.x - 20, 1080}, 1},
-                                             {"a bar over the scenery", {detail.x + 30, 1080}, 1},
-                                             {"a tall board", {0, detail.y - 60}, 1},
-                                             {"a crowded screen", {detail.x, detail.x + depth / 2 + 1}, 0.5f},
-                                             {"a screen with no room", {500, 500}, 0.1f}}) {
+    for (const auto& [name, edges, scale, from] :
+         {Case{"the whole screen", {0, 0, 1080}, 1, 0},
+          {"a bar over the sky", {detail.x - 40, detail.x - 20, 1080}, 1, detail.x - 20},
+          {"a bar over the scenery", {detail.x, detail.x + 30, 1080}, 1, detail.x + 30},
+          {"a tall board", {0, 0, detail.y - 60}, 1, 0},
+          {"room beside the caption", {detail.x, detail.x + 40, detail.x + depth + 2}, 1, detail.x},
+          {"a crowded screen", {detail.x, detail.x + 40, detail.x + depth * 0.75f + 1}, 0.75f, detail.x},
+          {"a screen with no room", {500, 500, 500}, smallest, -1080}}) {
         SCOPED_TRACE(name);
-        view.SetRoom(edges.x / 1080, edges.y / 1080);
+        view.SetRoom({.captionBottom = edges.x / 1080, .top = edges.y / 1080, .bottom = edges.z / 1080});
         const BackgroundView::Placement placed = view.Place(host->screen.Size());
         EXPECT_NEAR(placed.scale, scale, 1e-3f);
-        if (edges.y > edges.x) {
-            EXPECT_GE(placed.top + detail.x * placed.scale, edges.x);
-            EXPECT_LE(placed.top + detail.y * placed.scale, edges.y);
-        }
+        EXPECT_NEAR(placed.share, scale, 1e-3f);
+        EXPECT_GE(placed.top + detail.x * placed.scale, from);
+        EXPECT_LE(placed.top + detail.y * placed.scale, edges.z);
         EXPECT_EQ(placed.top, std::round(placed.top)) << "sharp";
         RunFrames(2);
         ExpectCoveredUnstretched(Draw());
     }
-    view.SetRoom(0, 1);
+    view.SetRoom({});
     EXPECT_EQ(view.Place(host->screen.Size()).top, 0) << "hung from the top edge";
+}
+
+TEST_F(Backdrop, GoesOnToEitherSideAsItsPlainRowsWithoutWhatStandsAtItsEdge) {
+    // Sky over ground, with a red box against the left edge.
+    auto picture = std::make_shared<BackgroundTemplate>();
+    picture->picture = std::make_shared<const Engine::Svg>(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="120" viewBox="0 0 200 120">)"
+        R"(<rect x="0" y="0" width="200" height="60" fill="#5DB2FF"/><rect x="0" y="60" width="200" height="60")"
+        R"( fill="#7FE05A"/><rect x="0" y="20" width="30" height="20" fill="#F0333F"/></svg>)");
+    picture->detail = {10, 50};
+    picture->spareHeight = 20;
+    picture->sketch = std::make_shared<const Engine::Texture>(picture->picture->Rasterise({20, 12}));
+    BackgroundView& narrow = CreateBackground(Root(), picture, performance).Get<BackgroundView>();
+    host->screen.SetSize({400, 100});
+    // No room at all: the smallest picture, 240 pixels wide, between sides of 80.
+    narrow.SetRoom({.captionBottom = 0.5f, .top = 0.5f, .bottom = 0.5f});
+    Engine::DrawQueue sketched;
+    narrow.Submit(sketched, camera);
+    RunFrames(2);
+    Engine::DrawQueue queue;
+    narrow.Submit(queue, camera);
+    const Engine::DrawList& drawn = *queue.Lists().at(0).list;
+    EXPECT_EQ(narrow.Showing(host->screen.Size()).copies, 1);
+    EXPECT_NEAR(narrow.Showing(host->screen.Size()).share, BackgroundView::SMALLEST_SHARE, 1e-4f);
+
+    const auto vertices = drawn.Vertices();
+    int sidesSeen = 0;
+    for (const Engine::DrawList::Batch& batch : drawn.Batches()) {
+        const Engine::Bitmap& pixels = batch.state.texture->Pixels();
+        if (pixels.Width() != 4) {
+            continue;
+        }
+        ++sidesSeen;
+        // A row through the red box, 30 units down at 1.2 pixels to a unit.
+        const Engine::Color32 edge = pixels.At(0, 36);
+        const Engine::Color32 beside = pixels.At(1, 36);
+        EXPECT_GT(edge.r, 200) << "the fade starts from the picture's own edge";
+        EXPECT_LT(beside.r, 150) << "the box is drawn out beside the picture";
+        EXPECT_GT(beside.b, 200);
+        for (std::size_t quad = batch.firstIndex / 6 * 4; quad < (batch.firstIndex + batch.indexCount) / 6 * 4;
+             quad += 4) {
+            const float u = vertices[quad].uv.x;
+            if (std::min(vertices[quad].position.x, vertices[quad + 2].position.x) <= 0) {
+                EXPECT_GT(u, 0.25f) << "the screen's edge shows the picture's edge";
+                EXPECT_LT(u, 0.75f);
+            }
+        }
+    }
+    EXPECT_GT(sidesSeen, 0);
+    ExpectCoveredUnstretched(drawn);
 }
 
 TEST_F(Skins, AnExplosionPopsItsTargetInAndOutAndStopsWhereItStands) {

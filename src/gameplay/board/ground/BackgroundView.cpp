@@ -18,28 +18,73 @@ namespace {
 constexpr int BEHIND_EVERYTHING = -100;
 /// In one piece the picture would be in memory twice while it is made, and leave holes that little else can fill.
 constexpr int STRIP_ROWS = 256;
+/// How far, in the picture's units, its edge fades into the plain rows that go on beside it.
+constexpr float BLEND_UNITS = 80;
+/// Across a strip's sides, whose columns are its left edge, its commonest colour twice and its right edge: the middles
+/// of the left edge's texel and of the commonest colour's first.
+constexpr float SIDES_LEFT = 0.125f;
+constexpr float SIDES_COMMON = 0.375f;
+constexpr float SIDES_RIGHT = 1 - SIDES_LEFT;
 
-/// A screen so crowded that the scenery would have to shrink further than this, against its covering size, keeps the
-/// title clear and lets the scenery reach behind the board instead.
-constexpr float SMALLEST_SHARE = 0.1f;
+/// Each row's commonest colour, taken as the middle of each channel, between the row's two edge pixels. Anything that
+/// stands at the edge is then not drawn out into a streak.
+Engine::Bitmap Sides(const Engine::Bitmap& strip) {
+    Engine::Bitmap sides({4, strip.Height()});
+    std::vector<std::uint8_t> channel(static_cast<std::size_t>(strip.Width()));
+    const auto middle = [&] {
+        const auto half = channel.begin() + static_cast<std::ptrdiff_t>(channel.size() / 2);
+        std::nth_element(channel.begin(), half, channel.end());
+        return *half;
+    };
+    for (int y = 0; y < strip.Height(); ++y) {
+        Engine::Color32 common{0, 0, 0, 255};
+        for (std::uint8_t Engine::Color32::*part : {&Engine::Color32::r, &Engine::Color32::g, &Engine::Color32::b}) {
+            for (int x = 0; x < strip.Width(); ++x) {
+                channel[static_cast<std::size_t>(x)] = strip.At(x, y).*part;
+            }
+            common.*part = middle();
+        }
+        sides.At(0, y) = strip.At(0, y);
+        sides.At(1, y) = common;
+        sides.At(2, y) = common;
+        sides.At(3, y) = strip.At(strip.Width() - 1, y);
+    }
+    return sides;
+}
 
 } // namespace
 
 BackgroundView::Placement BackgroundView::Place(glm::vec2 pixels) const {
     const glm::vec2 picture = background->picture->Size();
     const float cover = std::max(pixels.x / picture.x, pixels.y / (picture.y - background->spareHeight));
-    const glm::vec2 roomEdges = room * pixels.y;
     const glm::vec2 detail = background->detail;
-    float scale = cover;
-    if (detail.y > detail.x) {
-        // A pixel short, so that rounding the top to whole pixels still leaves the scenery inside.
-        scale = std::clamp((roomEdges.y - roomEdges.x - 1) / (detail.y - detail.x), cover * SMALLEST_SHARE, cover);
+    if (detail.y <= detail.x) {
+        return {cover, 0, 1};
     }
-    // Hung from the top edge where it can be; otherwise as near to it as the room allows. Where even the smallest
-    // scenery cannot fit, the title keeps its sky.
-    const float lowest = std::ceil(roomEdges.x - detail.x * scale);
-    const float highest = std::floor(roomEdges.y - detail.y * scale);
-    return {scale, lowest <= highest ? std::clamp(0.0f, lowest, highest) : lowest};
+    // Hung from the top edge where it can be; otherwise as near to it as the room allows. A pixel short, so that
+    // rounding the top to whole pixels still leaves the scenery inside.
+    const float lifted = room.bottom * pixels.y;
+    const auto fitBelow = [&](float share) { return (lifted - share * pixels.y - 1) / (detail.y - detail.x); };
+    const auto place = [&](float scale, float share) {
+        const float lowest = std::ceil(share * pixels.y - detail.x * scale);
+        const float highest = std::floor(lifted - detail.y * scale);
+        return Placement{scale, std::clamp(0.0f, lowest, std::max(lowest, highest)), scale / cover};
+    };
+    if (fitBelow(room.top) >= cover) {
+        return place(cover, room.top);
+    }
+    const float smallest = cover * SMALLEST_SHARE;
+    if (const float scale = fitBelow(room.captionBottom); scale >= smallest) {
+        return place(std::min(scale, cover), room.captionBottom);
+    }
+    // No room beside the caption even for the smallest scenery: the caption gives way, never a lifted ring.
+    return {smallest, std::floor(lifted - detail.y * smallest), SMALLEST_SHARE};
+}
+
+BackgroundView::Shown BackgroundView::Showing(glm::vec2 pixels) const {
+    // The sketch and the raster lie one over the other, as one copy.
+    const bool hasPicture = background->sketch != nullptr || !raster.strips.empty();
+    return {hasPicture ? 1 : 0, Place(pixels).share};
 }
 
 void BackgroundView::Submit(Engine::DrawQueue& queue, const Engine::Camera& camera) {
@@ -60,15 +105,15 @@ void BackgroundView::Submit(Engine::DrawQueue& queue, const Engine::Camera& came
         const Strip sketch{background->sketch, {{0, 0}, background->picture->Size()}};
         AddPicture({&sketch, 1}, screenSize, placement, true);
     }
-    // Only a raster of the whole width can repeat.
-    const bool isWhole = !raster.strips.empty() && raster.strips.front().part.min.x <= 0;
+    // Only a raster of the whole width has the edge columns that go on to either side.
+    const bool isWhole = !raster.strips.empty() && raster.strips.front().sides != nullptr;
     AddPicture(raster.strips, screenSize, placement, isCurrent() || isWhole);
     AddParts(screenSize, placement);
     queue.Add(Engine::DrawQueue::ListEntry{.list = &list, .sortingOrder = BEHIND_EVERYTHING, .isInPixels = true});
 }
 
 void BackgroundView::AddPicture(std::span<const Strip> strips, glm::vec2 screenSize, const Placement& placement,
-                                bool repeats) {
+                                bool extends) {
     if (strips.empty()) {
         return;
     }
@@ -76,30 +121,48 @@ void BackgroundView::AddPicture(std::span<const Strip> strips, glm::vec2 screenS
     const Engine::Box2 across = strips.front().part;
     const float width = (across.max.x - across.min.x) * scale;
     const float middle = screenSize.x / 2 + ((across.min.x + across.max.x) - background->picture->Size().x) / 2 * scale;
+    const float left = std::round(middle - width / 2);
+    const float right = left + width;
     const auto rowOnScreen = [&](float unit) { return screenSize.y - (placement.top + unit * scale); };
-    const int copies = repeats ? static_cast<int>(std::ceil(std::max(0.0f, screenSize.x - width) / 2 / width)) : 0;
-    for (int copy = -copies; copy <= copies; ++copy) {
-        const float left = std::round(middle - width / 2) + static_cast<float>(copy) * width;
-        // Every other copy mirrored, so that each meets the next along the same edge.
-        const glm::vec2 u = copy % 2 == 0 ? glm::vec2(0, 1) : glm::vec2(1, 0);
-        const auto add = [&](const Strip& strip, float top, float bottom, glm::vec2 v) {
-            list.SetTexture(strip.texture);
-            list.AddRect({{left, bottom}, {left + width, top}}, {}, {{u.x, v.x}, {u.y, v.y}});
-        };
-        for (const Strip& strip : strips) {
-            add(strip, rowOnScreen(strip.part.min.y), rowOnScreen(strip.part.max.y), {0, 1});
+    const auto side = [&](float from, float to, glm::vec2 u, float top, float bottom, glm::vec2 v) {
+        if (to > from) {
+            list.AddRect({{from, bottom}, {to, top}}, {}, {{u.x, v.x}, {u.y, v.y}});
         }
-        // The sky goes on above the picture and the ground below it, each as its edge row.
-        const Strip& first = strips.front();
-        const Strip& last = strips.back();
-        const float skyRow = 0.5f / static_cast<float>(first.texture->Size().y);
-        const float groundRow = 1 - 0.5f / static_cast<float>(last.texture->Size().y);
-        if (rowOnScreen(first.part.min.y) < screenSize.y) {
-            add(first, screenSize.y, rowOnScreen(first.part.min.y), glm::vec2(skyRow));
+    };
+    // Each band of rows goes on to either side, where the picture is narrower than the screen.
+    const auto add = [&](const Strip& strip, float top, float bottom, glm::vec2 v) {
+        list.SetTexture(strip.texture);
+        list.AddRect({{left, bottom}, {right, top}}, {}, {{0, v.x}, {1, v.y}});
+        if (!extends) {
+            return;
         }
-        if (rowOnScreen(last.part.max.y) > 0) {
-            add(last, rowOnScreen(last.part.max.y), 0, glm::vec2(groundRow));
+        if (strip.sides == nullptr) {
+            const float edge = 0.5f / static_cast<float>(strip.texture->Size().x);
+            side(0, left, {edge, edge}, top, bottom, v);
+            side(right, screenSize.x, {1 - edge, 1 - edge}, top, bottom, v);
+            return;
         }
+        // The picture's edge fades into each row's commonest colour, which goes on to the screen's edge.
+        list.SetTexture(strip.sides);
+        const float blend = BLEND_UNITS * scale;
+        side(std::max(0.0f, left - blend), left, {SIDES_COMMON, SIDES_LEFT}, top, bottom, v);
+        side(0, left - blend, glm::vec2(SIDES_COMMON), top, bottom, v);
+        side(right, std::min(screenSize.x, right + blend), {SIDES_RIGHT, 1 - SIDES_COMMON}, top, bottom, v);
+        side(right + blend, screenSize.x, glm::vec2(1 - SIDES_COMMON), top, bottom, v);
+    };
+    for (const Strip& strip : strips) {
+        add(strip, rowOnScreen(strip.part.min.y), rowOnScreen(strip.part.max.y), {0, 1});
+    }
+    // The sky goes on above the picture and the ground below it, each as its edge row.
+    const Strip& first = strips.front();
+    const Strip& last = strips.back();
+    const float skyRow = 0.5f / static_cast<float>(first.texture->Size().y);
+    const float groundRow = 1 - 0.5f / static_cast<float>(last.texture->Size().y);
+    if (rowOnScreen(first.part.min.y) < screenSize.y) {
+        add(first, screenSize.y, rowOnScreen(first.part.min.y), glm::vec2(skyRow));
+    }
+    if (rowOnScreen(last.part.max.y) > 0) {
+        add(last, rowOnScreen(last.part.max.y), 0, glm::vec2(groundRow));
     }
 }
 
@@ -120,9 +183,10 @@ void BackgroundView::AddParts(glm::vec2 screenSize, const Placement& placement) 
 
 BackgroundView::Raster BackgroundView::Rasterise(const BackgroundTemplate& background, glm::ivec2 size, float scale) {
     const glm::vec2 picture = background.picture->Size();
-    // What shows of a picture wider than the screen, or all of one that repeats across it.
+    // What shows of a picture wider than the screen, or all of a narrower one.
     const int columns = std::max(1, std::min(size.x, static_cast<int>(picture.x * scale)));
     const float left = (picture.x - static_cast<float>(columns) / scale) / 2;
+    const bool isNarrower = picture.x * scale <= static_cast<float>(size.x);
     const int rows = std::max(1, static_cast<int>(picture.y * scale));
     Raster raster{size, scale};
     for (int top = 0; top < rows; top += STRIP_ROWS) {
@@ -134,10 +198,16 @@ BackgroundView::Raster BackgroundView::Rasterise(const BackgroundTemplate& backg
         for (Engine::Color32& pixel : pixels.Pixels()) {
             pixel.a = 255;
         }
+        // Only a picture narrower than the screen shows its sides.
+        std::shared_ptr<const Engine::Texture> sides;
+        if (isNarrower) {
+            sides = std::make_shared<const Engine::Texture>(Sides(pixels), Engine::Sampling{},
+                                                            Engine::PixelLifetime::UntilUploaded);
+        }
         raster.strips.push_back({std::make_shared<const Engine::Texture>(
                                      std::move(pixels), Engine::Sampling{Engine::TextureFilter::Nearest},
                                      Engine::PixelLifetime::UntilUploaded),
-                                 part});
+                                 part, std::move(sides)});
     }
     for (const BackgroundTemplate::Part& moving : background.parts) {
         const glm::ivec2 partPixels(glm::ceil(moving.size * scale));

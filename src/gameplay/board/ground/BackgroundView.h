@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Drawable.h"
+#include "gameplay/board/layout/SceneryRoom.h"
 #include "gameplay/board/skins/BackgroundSkinSettings.h"
 
 #include <memory>
@@ -19,29 +20,46 @@ namespace Tolva::Gameplay {
 
 /// Fills the camera's view with a background, wherever the camera looks. The picture is scaled evenly until it covers
 /// the screen, centred, and hung from the top edge, unless its scenery would then stand behind the board or the HUD's
-/// bar. It then slides up, and on a crowded screen steps back until its scenery fits the room between the two: the sky
-/// goes on above it, the ground below, and the landscape repeats, mirrored, to either side.
+/// bar. Where it would, room is found in this order: the picture slides up, then up behind the bar's buttons beside
+/// the caption, then steps back, to no less than `SMALLEST_SHARE` of its covering scale; a board that leaves no room
+/// even then gets the scenery raised past the caption and the top of the screen, for no lifted ring ever stands in
+/// front of it. The picture is shown once: its sky goes on above it as its top row, its ground below as its bottom row,
+/// and to either side each row fades from the picture's edge into its commonest colour, so that the sky, the horizon
+/// and the ground go on without any of its objects.
 ///
 /// The picture is rasterised on a worker, pixel for pixel, at the scale that it is shown at; until then the template's
 /// sketch stands in.
 class BackgroundView final : public Engine::Drawable {
 public:
+    /// A picture is never drawn smaller than this share of the scale at which it covers the screen.
+    static constexpr float SMALLEST_SHARE = 0.6f;
+
     struct Placement {
         /// Pixels to one of the picture's units.
         float scale = 0;
         /// Of the picture's top edge, in pixels down from the top of the screen.
         float top = 0;
+        /// `scale` against the scale at which the picture covers the screen: 1 where it covers.
+        float share = 0;
+    };
+
+    struct Shown {
+        /// Copies of the picture on the screen.
+        int copies = 0;
+        float share = 0;
     };
 
     /// `bones` has the transform that each of the template's parts hangs from, somewhere under this object.
     BackgroundView(std::shared_ptr<const BackgroundTemplate> background, std::vector<const Engine::Transform*> bones)
         : background(std::move(background)), bones(std::move(bones)) {}
 
-    /// Keeps the scenery between these two heights, as shares of the screen's height from its top: below the HUD's
-    /// bar, so that the title stands on sky, and above the highest ring that the board can lift.
-    void SetRoom(float top, float bottom) { room = {top, bottom}; }
+    /// Keeps the scenery below the HUD's bar where it can, so that the caption stands on sky, and always above the
+    /// highest ring that the board can lift.
+    void SetRoom(const SceneryRoom& value) { room = value; }
     /// Where the picture stands on a screen of this size, centred across it.
     Placement Place(glm::vec2 pixels) const;
+    /// What a frame on a screen of this size shows. The sketch stands in for a picture not yet rasterised.
+    Shown Showing(glm::vec2 pixels) const;
 
     void Submit(Engine::DrawQueue& queue, const Engine::Camera& camera) override;
 
@@ -51,6 +69,8 @@ private:
         std::shared_ptr<const Engine::Texture> texture;
         /// In the picture's units.
         Engine::Box2 part;
+        /// What goes on beside a strip of the whole width, a row to a row. Without it, the edge columns do.
+        std::shared_ptr<const Engine::Texture> sides{};
     };
 
     struct Raster {
@@ -62,12 +82,12 @@ private:
 
     static Raster Rasterise(const BackgroundTemplate& background, glm::ivec2 size, float scale);
     Engine::Task<> RasteriseOnWorker(glm::ivec2 size, float scale);
-    void AddPicture(std::span<const Strip> strips, glm::vec2 screenSize, const Placement& placement, bool repeats);
+    void AddPicture(std::span<const Strip> strips, glm::vec2 screenSize, const Placement& placement, bool extends);
     void AddParts(glm::vec2 screenSize, const Placement& placement);
 
     std::shared_ptr<const BackgroundTemplate> background;
     std::vector<const Engine::Transform*> bones;
-    glm::vec2 room{0, 1};
+    SceneryRoom room;
     Raster raster;
     bool isRasterising = false;
     Engine::DrawList list;

@@ -13,10 +13,10 @@ void Ground::PlayEffect() {
     parts.levelEffect.PlayEffect();
 }
 
-void Ground::SetSceneryRoom(float top, float bottom) {
-    sceneryRoom = {top, bottom};
+void Ground::SetSceneryRoom(const SceneryRoom& room) {
+    sceneryRoom = room;
     if (currentBackground) {
-        currentBackground->Get<BackgroundView>().SetRoom(top, bottom);
+        currentBackground->Get<BackgroundView>().SetRoom(room);
     }
 }
 
@@ -54,7 +54,7 @@ void Ground::UpdateBackground(const std::shared_ptr<const BackgroundSkinSettings
     currentBackgroundSettings = settings;
     if (settings->background) {
         currentBackground = CreateBackground(parts.content, settings->background, services->performanceService);
-        SetSceneryRoom(sceneryRoom.x, sceneryRoom.y);
+        SetSceneryRoom(sceneryRoom);
     }
 }
 

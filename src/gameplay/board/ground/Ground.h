@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/SceneObject.h"
+#include "gameplay/board/layout/SceneryRoom.h"
 #include "gameplay/board/skins/BackgroundSkinSettings.h"
 #include "gameplay/board/skins/ISkinProvider.h"
 
@@ -55,8 +56,8 @@ public:
     void Construct(const Services& value) { services.emplace(value); }
 
     void PlayEffect();
-    /// Keeps the background's scenery between these two shares of the way down the screen.
-    void SetSceneryRoom(float top, float bottom);
+    /// Keeps the background's scenery in this room.
+    void SetSceneryRoom(const SceneryRoom& room);
 
 private:
     void Awake() override;
@@ -71,7 +72,7 @@ private:
     std::optional<Services> services;
     std::shared_ptr<const BackgroundSkinSettings> currentBackgroundSettings;
     Engine::Handle<Engine::SceneObject> currentBackground;
-    glm::vec2 sceneryRoom{0, 1};
+    SceneryRoom sceneryRoom;
     Engine::Subscription skinChanged;
 };
 

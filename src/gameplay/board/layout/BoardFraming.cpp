@@ -58,6 +58,11 @@ void BoardFraming::SetFreeArea(Engine::Rect area) {
     Fit();
 }
 
+void BoardFraming::SetCaptionArea(Engine::Rect area) {
+    captionArea = area;
+    Fit();
+}
+
 Engine::Rect BoardFraming::FreeArea() const {
     const Engine::Rect onScreen = freeArea.Intersect(screen.SafeArea());
     return onScreen.IsEmpty() ? screen.SafeArea() : onScreen;
@@ -88,7 +93,9 @@ void BoardFraming::Fit() {
     for (const glm::vec3 top : liftedTops) {
         highest = std::max(highest, camera.MainCamera().WorldToScreenPoint(top).y);
     }
-    fitted.Raise({.top = 1 - area.Max().y / screenSize.y, .bottom = 1 - highest / screenSize.y});
+    const float top = 1 - area.Max().y / screenSize.y;
+    const float captionBottom = captionArea.IsEmpty() ? top : std::min(top, 1 - captionArea.Min().y / screenSize.y);
+    fitted.Raise({.captionBottom = captionBottom, .top = top, .bottom = 1 - highest / screenSize.y});
 }
 
 Engine::Rect BoardFraming::FieldSeenFrom(glm::vec3 eye) const {

@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Event.h"
 #include "engine/runtime/Math.h"
+#include "gameplay/board/layout/SceneryRoom.h"
 
 #include <span>
 #include <string_view>
@@ -34,10 +35,11 @@ public:
         glm::vec2 smallestField{5, 5};
         /// The share of any spare height that goes above the field, where the background has its scenery.
         float spareAbove = 0.5f;
-        /// How far above its hovering place a lifted ring reaches, as it bobs.
-        float liftedRingHeight = 0.45f;
+        /// How far above its hovering place a lifted ring reaches, as it bobs. Only the file gives it.
+        float liftedRingHeight = 0;
         /// How far from its column's axis the rim of a lifted ring reaches. Its far side stands highest on the screen.
-        float liftedRingRadius = 0.52f;
+        /// Only the file gives it.
+        float liftedRingRadius = 0;
     };
 
     struct ColumnPlace {
@@ -52,17 +54,13 @@ public:
     /// In screen pixels. While it is empty, the safe area serves.
     void SetFreeArea(Engine::Rect area);
     Engine::Rect FreeArea() const;
-
-    /// What the field leaves of the screen above it, as shares of the screen's height from its top.
-    struct Room {
-        /// Where the free area begins.
-        float top;
-        /// The top of the highest ring that the field can lift.
-        float bottom;
-    };
+    /// The level caption's rectangle, in screen pixels. While it is empty, the caption is taken to reach down to the
+    /// free area.
+    void SetCaptionArea(Engine::Rect area);
 
     /// Raised after every fit.
-    const Engine::Event<Room>& Fitted() const { return fitted; }
+    const Engine::Event<SceneryRoom>& Fitted() const { return fitted; }
+    const Settings& GetSettings() const { return settings; }
 
 private:
     void Fit();
@@ -77,7 +75,8 @@ private:
     std::vector<glm::vec3> outline;
     std::vector<glm::vec3> liftedTops;
     Engine::Rect freeArea;
-    Engine::Event<Room> fitted;
+    Engine::Rect captionArea;
+    Engine::Event<SceneryRoom> fitted;
     Engine::Subscription screenChanged;
 };
 

@@ -1,4 +1,4 @@
-#include "screens/hud/FreeArea.h"
+#include "screens/hud/ScreenArea.h"
 
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
@@ -8,12 +8,12 @@
 
 namespace Tolva::Screens {
 
-Engine::Rect FreeArea::ScreenRect() const {
+Engine::Rect ScreenArea::ScreenRect() const {
     GetWorld().System<Engine::LayoutSystem>().Flush();
     return Engine::RectTransform::Of(*this).ScreenRect();
 }
 
-void FreeArea::Update() {
+void ScreenArea::Update() {
     if (const Engine::Rect area = ScreenRect(); std::exchange(reported, area) != area) {
         changed.Raise(area);
     }

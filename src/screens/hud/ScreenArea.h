@@ -6,8 +6,8 @@
 
 namespace Tolva::Screens {
 
-/// Reports the screen pixels of its rectangle: the space that the HUD's bars leave to the board.
-class FreeArea final : public Engine::Component {
+/// Reports the screen pixels of its rectangle, such as the space that the HUD's bars leave to the board.
+class ScreenArea final : public Engine::Component {
 public:
     Engine::Rect ScreenRect() const;
     /// Raised in the first frame, and in each in which the rectangle has changed.
