@@ -1,19 +1,33 @@
 #include "engine/platform/Echo.h"
 
+#include "engine/ui/text/Utf8.h"
+
 #include <algorithm>
 #include <vector>
 
 namespace Tolva::Engine {
+namespace {
+
+/// Whether a whole character is a control of the C0 or the C1 set, or DEL: any may break the line or steer the
+/// terminal.
+bool IsControl(std::string_view character) {
+    const auto first = static_cast<unsigned char>(character.front());
+    return first < 0x20U || first == 0x7FU || (first == 0xC2U && static_cast<unsigned char>(character[1]) < 0xA0U);
+}
+
+} // namespace
 
 std::string Echo(std::string_view input) {
     std::string echo;
-    size_t characters = 0;
-    for (const char byte : input) {
-        const bool startsCharacter = (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U;
-        if (startsCharacter && characters++ == LONGEST_ECHO) {
+    for (size_t characters = 0; !input.empty(); ++characters) {
+        if (characters == LONGEST_ECHO) {
             return echo + "...";
         }
-        echo += static_cast<unsigned char>(byte) < 0x20U || byte == '\x7F' ? '?' : byte;
+        const size_t length = Utf8::WholeLength(input);
+        const std::string_view character = input.substr(0, length);
+        // A byte of no character counts as one, so that no input is too strange to be cut short.
+        echo += length == 0 || IsControl(character) ? "?" : character;
+        input.remove_prefix(std::max<size_t>(length, 1));
     }
     return echo;
 }
