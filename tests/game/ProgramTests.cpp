@@ -134,6 +134,7 @@ TEST_F(Programs, AnswerBadInputWithOneClearLineAndAFailure) {
     cases.push_back({{"--" + huge}, "--999"});
     cases.push_back({{"--settings", FileWith("long", R"({"device": {")" + huge + R"(": 1}})")}, R"("device.999)"});
     cases.push_back({{"--data-dir", FileWith("data", "") + "/" + huge}, "cannot"});
+    cases.push_back({{}, "cannot", {"XDG_DATA_HOME=" + FileWith("home", "") + "/\x1b\n" + huge}});
     fs::create_directory(directory.Path() / "socket" / "links.socket");
     if (const std::string other = DirectoryWith("other", fs::perms::owner_all);
         chown(other.c_str(), 65534, 65534) == 0) {

@@ -3,6 +3,7 @@
 #include "engine/ui/text/Utf8.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace Tolva::Engine {
@@ -34,6 +35,12 @@ std::string Echo(std::string_view input) {
 
 std::string EchoingArguments(std::string message, std::span<const char* const> arguments) {
     std::vector<std::string_view> quoted(arguments.begin(), arguments.end());
+    // The directories that no flag names come from these, and an error may quote them as well.
+    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"}) {
+        if (const char* value = std::getenv(name)) {
+            quoted.emplace_back(value);
+        }
+    }
     for (const std::string_view argument : arguments) {
         // A value may come in the same argument as its flag, "--size=WxH", and be quoted alone.
         if (const size_t equals = argument.find('='); argument.starts_with("--") && equals != std::string_view::npos) {

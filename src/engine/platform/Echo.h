@@ -14,8 +14,8 @@ inline constexpr size_t LONGEST_ECHO = 80;
 /// the input was.
 std::string Echo(std::string_view input);
 
-/// The message, with each of the arguments that it quotes as Echo gives it. For any error of a launch, which may quote
-/// a flag's value, a path or a link that it was given.
+/// The message, with each of the arguments that it quotes as Echo gives it, and each of the variables that name the
+/// player's directories. For any error of a launch, which may quote a flag's value, a path or a link that it was given.
 std::string EchoingArguments(std::string message, std::span<const char* const> arguments);
 
 } // namespace Tolva::Engine
