@@ -135,8 +135,9 @@ TEST_F(Preferences, ReplaceAStoredValueOfAnotherTypeAtOnceByTheOneThatTheGameGoe
         {"special_.SpecialCustom.current_index", straight("special_.SpecialCustom.current_index", 0)},
         {"user_session", straight("user_session", 0)},
     };
-    // As another program, or a damaged file, may leave them: texts, and numbers that no int or float holds.
-    const char* damaged[] = {"'abc'", "''", "'5'", "4611686018427387904", "1e300", "x'00'"};
+    // As another program, or a damaged file, may leave them: texts, a float, numbers that no int or float holds, a
+    // blob and a null.
+    const char* damaged[] = {"'abc'", "''", "'5'", "1.5", "4611686018427387904", "1e300", "x'00'", "NULL"};
     const std::filesystem::path file = directory.Path() / "damaged.db";
     Engine::KeyValueStore(file).SetInt("made", 1);
 

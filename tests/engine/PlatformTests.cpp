@@ -123,6 +123,13 @@ TEST(Echoes, QuoteAnArgumentOnOneShortLineWithoutSplittingACharacter) {
         {eighty + "y", eighty + "..."},
         {std::string(79, 'x') + "\u00e9\u00e9", std::string(79, 'x') + "\u00e9..."}, // Two bytes each.
         {"a\nb\tc\x7f", "a?b?c?"},
+        // A byte that is no part of a whole character is one character, shown as '?', as is a control of the C1 set.
+        {std::string(5000, '\x80'), std::string(80, '?') + "..."},
+        {"a\xC3(b\xC3", "a?(b?"},
+        {"\xC0\xAF\xED\xA0\x80\xF4\x90\x80\x80", "?????????"}, // Too long a form, a surrogate, past U+10FFFF.
+        {"\xC2\x9B"
+         "31m\xF0\x9F\x98\x80",
+         "?31m\xF0\x9F\x98\x80"},
     };
     for (const auto& [input, echo] : cases) {
         EXPECT_EQ(Echo(input), echo) << input;

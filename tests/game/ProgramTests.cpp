@@ -1,4 +1,5 @@
 #include "contracts/core/PreferenceKeys.h"
+#include "engine/runtime/Json.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/GameTest.h"
@@ -14,6 +15,7 @@
 #include <csignal>
 #include <cstdio>
 #include <functional>
+#include <sstream>
 #include <thread>
 
 namespace Tolva::Tests {
@@ -52,8 +54,9 @@ protected:
         return directory.Path() / name;
     }
 
-    /// The game, installed again with one of its default levels' files replaced, and the rest of its assets shared.
-    fs::path InstallWithLevels(const std::string& file, std::string_view content) const {
+    /// The game, installed again with one of its levels' files replaced, such as "default/tutorial.jsonl", and the rest
+    /// of its assets shared.
+    fs::path InstallWithLevels(const fs::path& file, std::string_view content) const {
         const fs::path install = directory.Path() / "install";
         const fs::path built = Process::Built("tolva");
         const fs::path assets = built.parent_path().parent_path() / "share" / "tolva";
@@ -69,9 +72,10 @@ protected:
             }
         };
         linkEach(assets, install / "share" / "tolva", "levels");
-        linkEach(assets / "levels", install / "share" / "tolva" / "levels", "default");
-        linkEach(assets / "levels" / "default", install / "share" / "tolva" / "levels" / "default", file);
-        Engine::WriteFileAtomically(install / "share" / "tolva" / "levels" / "default" / file, content);
+        const fs::path levels = install / "share" / "tolva" / "levels";
+        linkEach(assets / "levels", levels, file.parent_path());
+        linkEach(assets / "levels" / file.parent_path(), levels / file.parent_path(), file.filename());
+        Engine::WriteFileAtomically(levels / file, content);
         return install / "bin" / "tolva";
     }
 };
@@ -138,6 +142,7 @@ TEST_F(Programs, AnswerBadInputWithOneClearLineAndAFailure) {
     cases.push_back({{"--" + huge}, "--999"});
     cases.push_back({{"--settings", FileWith("long", R"({"device": {")" + huge + R"(": 1}})")}, R"("device.999)"});
     cases.push_back({{"--data-dir", FileWith("data", "") + "/" + huge}, "cannot"});
+    cases.push_back({{}, "cannot", {"XDG_DATA_HOME=" + FileWith("home", "") + "/\x1b\n" + huge}});
     fs::create_directory(directory.Path() / "socket" / "links.socket");
     // What stands under one of the game's names and is no plain file of its own is neither followed nor waited on.
     const fs::path outside = FileWith("outside", "kept");
@@ -190,8 +195,13 @@ TEST_F(Programs, AnswerBadInputWithOneClearLineAndAFailure) {
 }
 
 TEST_F(Programs, EndWithOneClearLineAndAFailureAtALevelThatCannotBePlayed) {
-    const std::string tutorial = Engine::ReadFile(Process::Built("tolva").parent_path().parent_path() / "share" /
-                                                  "tolva" / "levels" / "default" / "tutorial.jsonl");
+    const fs::path levels = Process::Built("tolva").parent_path().parent_path() / "share" / "tolva" / "levels";
+    const std::string tutorial = Engine::ReadFile(levels / "default" / "tutorial.jsonl");
+    std::istringstream gentle(Engine::ReadFile(levels / "gentle" / "standard.jsonl"));
+    std::string gentleLines; // The first two, which are fit to play.
+    for (std::string line; std::ranges::count(gentleLines, '\n') < 2 && std::getline(gentle, line);) {
+        gentleLines += line + "\n";
+    }
     const auto level = [](const char* columns) { return fmt::format(R"({{"Flasks": [{}]}})", columns); };
     const std::string fourOf = R"({"segments": [{"colorId": 1, "size": 4}], "maxSegmentsCount": 4})";
     struct Case {
@@ -199,27 +209,37 @@ TEST_F(Programs, EndWithOneClearLineAndAFailureAtALevelThatCannotBePlayed) {
         std::string content;
         int totalLevelIndex;
         const char* complaint;
+        const char* levelConfigId = nullptr; // As remote configuration chooses it.
     } cases[] = {
-        {"tutorial.jsonl", "{}\n" + tutorial, 0,
+        {"default/tutorial.jsonl", "{}\n" + tutorial, 0,
          "levels/default/tutorial.jsonl, line 1 cannot be played: it has no columns"},
-        {"tutorial.jsonl", tutorial + level(""), 3,
+        // Two full columns, each of two colours, and no extra column so early.
+        {"default/tutorial.jsonl",
+         level(R"({"segments": [{"colorId": 1, "size": 1}, {"colorId": 2, "size": 1}], "maxSegmentsCount": 2},)"
+               R"({"segments": [{"colorId": 2, "size": 1}, {"colorId": 1, "size": 1}], "maxSegmentsCount": 2})") +
+             "\n" + tutorial,
+         0, "levels/default/tutorial.jsonl, line 1 cannot be played: it offers no move"},
+        {"default/tutorial.jsonl", tutorial + level(""), 3,
          "levels/default/tutorial.jsonl, line 4 cannot be played: it has no columns"},
-        {"standard.jsonl", level(R"({"segments": [{"colorId": 99, "size": 4}], "maxSegmentsCount": 4})"), 3,
+        {"default/standard.jsonl", level(R"({"segments": [{"colorId": 99, "size": 4}], "maxSegmentsCount": 4})"), 3,
          "levels/default/standard.jsonl, line 1 cannot be played: it has an unknown colour"},
-        {"standard.jsonl", level(R"({"segments": [{"colorId": 1, "size": 4}], "maxSegmentsCount": 1000000000})"), 3,
+        {"default/standard.jsonl",
+         level(R"({"segments": [{"colorId": 1, "size": 4}], "maxSegmentsCount": 1000000000})"), 3,
          "levels/default/standard.jsonl, line 1 cannot be played: it has an impossible capacity"},
-        {"standard.jsonl",
+        {"default/standard.jsonl",
          level((fourOf + "," + R"({"segments": [{"colorId": 2, "size": 3}], "maxSegmentsCount": 4})").c_str()), 3,
          "levels/default/standard.jsonl, line 1 cannot be played: it has a colour that fills no column"},
-        {"standard.jsonl", level((fourOf + R"(, {"segments": [], "maxSegmentsCount": 4})").c_str()), 3,
+        {"default/standard.jsonl", level((fourOf + R"(, {"segments": [], "maxSegmentsCount": 4})").c_str()), 3,
          "levels/default/standard.jsonl, line 1 cannot be played: it has nothing left to play"},
-        {"standard.jsonl", R"({"Flasks": {}})", 3,
+        {"default/standard.jsonl", R"({"Flasks": {}})", 3,
          "levels/default/standard.jsonl, line 1 cannot be played: A level holds"},
-        {"standard.jsonl", level(fmt::format("{}", fmt::join(std::vector(100'000, fourOf), ",")).c_str()), 3,
+        {"default/standard.jsonl", level(fmt::format("{}", fmt::join(std::vector(100'000, fourOf), ",")).c_str()), 3,
          "levels/default/standard.jsonl, line 1 cannot be played: it is longer than any level"},
-        {"standard.jsonl", "", 3, "levels/default/standard.jsonl has no levels"},
-        {"standard.jsonl", "\n\n", 20, "levels/default/standard.jsonl has no levels"},
-        {"special_custom.jsonl", "", 9,
+        {"default/standard.jsonl", "", 3, "levels/default/standard.jsonl has no levels"},
+        {"default/standard.jsonl", "\n\n", 20, "levels/default/standard.jsonl has no levels"},
+        {"gentle/standard.jsonl", gentleLines + level(""), 5,
+         "levels/gentle/standard.jsonl, line 3 cannot be played: it has no columns", "gentle"},
+        {"default/special_custom.jsonl", "", 9,
          "levels/default/special_custom.jsonl has no levels"}, // Offered at the tenth level.
     };
     for (const Case& damaged : cases) {
@@ -230,7 +250,17 @@ TEST_F(Programs, EndWithOneClearLineAndAFailureAtALevelThatCannotBePlayed) {
         Engine::KeyValueStore(directory.Path() / "tolva" / "prefs.db")
             .SetInt(Core::PreferenceKeys::GAME_TOTAL_LEVEL_INDEX_KEY, damaged.totalLevelIndex);
 
-        const auto [status, lines] = Process(program, {"--size", "180x360"}, Variables()).Finish();
+        std::vector<std::string> arguments{"--size", "180x360"};
+        if (damaged.levelConfigId != nullptr) {
+            const std::string values =
+                FileWith("remote.json", Engine::Json{{"level_config_id", damaged.levelConfigId}}.dump());
+            arguments.insert(
+                arguments.end(),
+                {"--settings",
+                 FileWith("settings.json", Engine::Json{{"remote_config", {{"url", "file://" + values}}}}.dump())});
+        }
+
+        const auto [status, lines] = Process(program, arguments, Variables()).Finish();
 
         EXPECT_EQ(status, 1);
         EXPECT_THAT(lines, ElementsAre(HasSubstr("runs silent"),

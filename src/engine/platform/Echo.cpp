@@ -1,25 +1,46 @@
 #include "engine/platform/Echo.h"
 
+#include "engine/ui/text/Utf8.h"
+
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace Tolva::Engine {
+namespace {
+
+/// Whether a whole character is a control of the C0 or the C1 set, or DEL: any may break the line or steer the
+/// terminal.
+bool IsControl(std::string_view character) {
+    const auto first = static_cast<unsigned char>(character.front());
+    return first < 0x20U || first == 0x7FU || (first == 0xC2U && static_cast<unsigned char>(character[1]) < 0xA0U);
+}
+
+} // namespace
 
 std::string Echo(std::string_view input) {
     std::string echo;
-    size_t characters = 0;
-    for (const char byte : input) {
-        const bool startsCharacter = (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U;
-        if (startsCharacter && characters++ == LONGEST_ECHO) {
+    for (size_t characters = 0; !input.empty(); ++characters) {
+        if (characters == LONGEST_ECHO) {
             return echo + "...";
         }
-        echo += static_cast<unsigned char>(byte) < 0x20U || byte == '\x7F' ? '?' : byte;
+        const size_t length = Utf8::WholeLength(input);
+        const std::string_view character = input.substr(0, length);
+        // A byte of no character counts as one, so that no input is too strange to be cut short.
+        echo += length == 0 || IsControl(character) ? "?" : character;
+        input.remove_prefix(std::max<size_t>(length, 1));
     }
     return echo;
 }
 
 std::string EchoingArguments(std::string message, std::span<const char* const> arguments) {
     std::vector<std::string_view> quoted(arguments.begin(), arguments.end());
+    // The directories that no flag names come from these, and an error may quote them as well.
+    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"}) {
+        if (const char* value = std::getenv(name)) {
+            quoted.emplace_back(value);
+        }
+    }
     for (const std::string_view argument : arguments) {
         // A value may come in the same argument as its flag, "--size=WxH", and be quoted alone.
         if (const size_t equals = argument.find('='); argument.starts_with("--") && equals != std::string_view::npos) {
