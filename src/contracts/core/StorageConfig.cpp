@@ -26,12 +26,6 @@ constexpr EnumName<StorageCategory> CATEGORIES[] = {
     {StorageCategory::Background, ToString(StorageCategory::Background)},
 };
 
-constexpr EnumName<ItemUnlockType> UNLOCK_TYPES[] = {
-    {ItemUnlockType::UnlockedByDefault, "UnlockedByDefault"},
-    {ItemUnlockType::BuyInShop, "BuyInShop"},
-    {ItemUnlockType::UnlockByRewarded, "UnlockByRewarded"},
-};
-
 /// A whole number within the range of an int, written as an integer or as a number with nothing after the point.
 std::optional<int> WholeNumber(const Engine::Json& json) {
     if (json.is_number_integer()) {
@@ -80,7 +74,7 @@ StorageItem ReadItem(const Engine::Json& json) {
     StorageItem item;
     item.category = ReadEnum<StorageCategory>(json.at("Category"), CATEGORIES, "category");
     item.id = json.at("Id").get<std::string>();
-    item.content.unlockType = ReadEnum<ItemUnlockType>(content.at("UnlockType"), UNLOCK_TYPES, "unlock type");
+    item.content.unlockType = ReadEnum<ItemUnlockType>(content.at("UnlockType"), UNLOCK_TYPE_NAMES, "unlock type");
     item.content.amount = ReadAmount(content);
     return item;
 }

@@ -77,6 +77,10 @@ public:
 
     virtual bool IsItemUnlocked(const Core::StorageItem& item) const = 0;
 
+    /// Whether this version knows a way to unlock the item. A remote catalogue may name another, and such an item can
+    /// only stay locked: `GetUnlockProgress` and `TryUnlockItem` throw `std::out_of_range` for it.
+    virtual bool IsUnlockable(const Core::StorageItem& item) const = 0;
+
     /// The ads watched for an item unlocked by ads; for any other, 1 when it is free or owned, else 0.
     virtual int GetUnlockProgress(const Core::StorageItem& item) const = 0;
 
