@@ -20,7 +20,7 @@ namespace {
 void Play(const LaunchOptions& options) {
     const Settings settings = Settings::Load(options.settingsFile);
     const auto files = Engine::AssetFiles::BesideProgram();
-    const Engine::SingleInstance instance(options.dataDirectory);
+    Engine::SingleInstance instance(options.dataDirectory);
     if (!instance.IsFirst()) {
         for (const std::string& message : Engine::LaunchRequest{options.link, options.notificationId}.ToMessages()) {
             instance.HandOver(message);

@@ -67,8 +67,8 @@ void Driver::Launch() {
 
 void Driver::RunFrame() {
     Engine::Host& host = Host();
-    while (auto message = instance->Receive()) {
-        Engine::LaunchRequest::FromMessage(std::move(*message)).DeliverTo(host.lifecycle);
+    while (const auto request = instance->Receive()) {
+        request->DeliverTo(host.lifecycle);
     }
     machine.RunFrame(host);
     ThrowIfExceptionEscaped();
