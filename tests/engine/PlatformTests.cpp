@@ -6,6 +6,7 @@
 #include "engine/platform/SingleInstance.h"
 #include "engine/runtime/Lifecycle.h"
 #include "engine/storage/Files.h"
+#include "engine/text/LanguageTag.h"
 #include "support/EngineTest.h"
 
 #include <atomic>
@@ -165,6 +166,25 @@ TEST(LaunchRequests, TravelAsMessagesThatAnOlderGameReadsForTheLink) {
     for (const std::string& message : {"\0notification"s, "\0notification 7x"s, "\0notification 99999999999"s,
                                        "\0theme dark"s, "no link at all"s, "::"s}) {
         EXPECT_EQ(LaunchRequest::FromMessage(message), std::nullopt) << message;
+    }
+}
+
+TEST(LanguageTags, GiveTheirLanguageAndTheirLastSubtagAsTheRegion) {
+    const struct {
+        const char* text;
+        std::optional<LanguageTag> tag;
+    } cases[] = {
+        {"de", LanguageTag{"de", ""}},
+        {"de-AT", LanguageTag{"de", "AT"}},
+        {"es-419", LanguageTag{"es", "419"}},
+        {"zh-Hant-TW", LanguageTag{"zh", "TW"}},
+        {"de_AT", std::nullopt},
+        {"1e-AT", std::nullopt},
+        {"de-Austria12", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [text, tag] : cases) {
+        EXPECT_EQ(LanguageTag::Parse(text), tag) << text;
     }
 }
 
