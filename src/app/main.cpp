@@ -12,7 +12,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <stdexcept>
+#include <exception>
 
 namespace Tolva::App {
 namespace {
@@ -43,15 +43,7 @@ void Play(const LaunchOptions& options) {
                             {time, system, *audio, Engine::SeedSource::Entropy(), Engine::Runtime::WorkerMode::Free,
                              window.SizeInPixels(), window.RefreshRate()});
     Engine::MainLoop(application.GetHost(), window, instance).Run();
-
-    Engine::KeyValueStore& store = application.GetHost().store;
-    store.Flush();
-    if (const auto& failure = application.GetHost().lifecycle.Failure()) {
-        throw std::runtime_error(*failure);
-    }
-    if (const auto& failure = store.Failure()) {
-        throw std::runtime_error("the progress of this session could not be saved: " + *failure);
-    }
+    application.Finish();
 }
 
 } // namespace
