@@ -35,6 +35,20 @@ Application::~Application() {
     host.scenes.UnloadAll();
 }
 
+void Application::ThrowIfFailed() const {
+    if (const auto& failure = host.lifecycle.Failure()) {
+        throw std::runtime_error(*failure);
+    }
+}
+
+void Application::Finish() {
+    host.store.Flush();
+    ThrowIfFailed();
+    if (const auto& failure = host.store.Failure()) {
+        throw std::runtime_error("the progress of this session could not be saved: " + *failure);
+    }
+}
+
 void Application::RegisterScenes() {
     host.scenes.Register(Scenes::Boot.Value(), [this](Engine::SceneObject& root) {
         project->ShowSplash(root);

@@ -27,6 +27,12 @@ public:
     GameInstaller* Game() { return game; }
     UIInstaller* Ui() { return ui; }
 
+    /// Throws std::runtime_error, with the reason, once the game has failed and cannot go on.
+    void ThrowIfFailed() const;
+    /// After the last frame: stores what is left, then throws std::runtime_error when the game failed, or when the
+    /// progress of this run could not be saved, so that the program ends with a failure that says why.
+    void Finish();
+
 private:
     void RegisterScenes();
 

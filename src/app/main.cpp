@@ -12,7 +12,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <stdexcept>
+#include <exception>
 
 namespace Tolva::App {
 namespace {
@@ -20,7 +20,7 @@ namespace {
 void Play(const LaunchOptions& options) {
     const Settings settings = Settings::Load(options.settingsFile);
     const auto files = Engine::AssetFiles::BesideProgram();
-    const Engine::SingleInstance instance(options.dataDirectory);
+    Engine::SingleInstance instance(options.dataDirectory);
     if (!instance.IsFirst()) {
         for (const std::string& message : Engine::LaunchRequest{options.link, options.notificationId}.ToMessages()) {
             instance.HandOver(message);
@@ -43,15 +43,7 @@ void Play(const LaunchOptions& options) {
                             {time, system, *audio, Engine::SeedSource::Entropy(), Engine::Runtime::WorkerMode::Free,
                              window.SizeInPixels(), window.RefreshRate()});
     Engine::MainLoop(application.GetHost(), window, instance).Run();
-
-    Engine::KeyValueStore& store = application.GetHost().store;
-    store.Flush();
-    if (const auto& failure = application.GetHost().lifecycle.Failure()) {
-        throw std::runtime_error(*failure);
-    }
-    if (const auto& failure = store.Failure()) {
-        throw std::runtime_error("the progress of this session could not be saved: " + *failure);
-    }
+    application.Finish();
 }
 
 } // namespace

@@ -75,21 +75,14 @@ TEST(DoubleParameter, HasTheDecimalMarkOfTheDevicesCulture) {
         double value;
         const char* text;
     } cases[] = {
-        {"en-US", 0.5, "0.5"},
-        {"de-DE", 0.5, "0,5"},
-        {"de", 1.09375, "1,09375"},
-        {"en", -2.5, "-2.5"},
-        {"pt_BR", 0.25, "0,25"},
-        {"es-ES", 0.5, "0,5"},
-        {"es-MX", 0.5, "0.5"},
-        {"de-CH", 0.5, "0.5"},
-        {"en-ZA", 0.5, "0,5"},
-        {"xx-YY", 0.5, "0.5"},
-        {"", 0.5, "0.5"},
-        {"fr-FR", 250, "250"},
-        {"ru-RU", 1.0 / 3.0, "0,333333333333333"},
-        {"de-DE", 1e20, "1E+20"},
-        {"it-IT", 1.5e-7, "1,5E-07"},
+        {"en-US", 0.5, "0.5"},      {"de-DE", 0.5, "0,5"},
+        {"de", 1.09375, "1,09375"}, {"en", -2.5, "-2.5"},
+        {"pt-BR", 0.25, "0,25"},    {"pt_BR", 0.25, "0.25"}, // No language tag, as the settings hold too.
+        {"es-ES", 0.5, "0,5"},      {"es-MX", 0.5, "0.5"},
+        {"de-CH", 0.5, "0.5"},      {"en-ZA", 0.5, "0,5"},
+        {"xx-YY", 0.5, "0.5"},      {"", 0.5, "0.5"},
+        {"fr-FR", 250, "250"},      {"ru-RU", 1.0 / 3.0, "0,333333333333333"},
+        {"de-DE", 1e20, "1E+20"},   {"it-IT", 1.5e-7, "1,5E-07"},
     };
     for (const auto& [culture, value, text] : cases) {
         const Analytics::AnalyticParameter parameter("p", value, Engine::NumberCulture(culture));

@@ -129,6 +129,22 @@ TEST_F(Shop, GrantsAnItemForWhichNothingIsOwed) {
     EXPECT_THAT(economy->ads.rewardedRequests, IsEmpty());
 }
 
+TEST_F(Shop, OffersNoWayToUnlockAnItemOfAnUnlockTypeThatItDoesNotKnow) {
+    for (const std::string id : {"for_coins", "for_ads", "for_nothing"}) {
+        EXPECT_TRUE(shop.IsUnlockable(Item(id))) << id;
+    }
+    shop.AddBalance(100, "level_finish");
+    heard.clear();
+    const Core::StorageItem odd{Core::StorageCategory::Rings, "odd", {static_cast<Core::ItemUnlockType>(7), 1}};
+
+    EXPECT_FALSE(shop.IsUnlockable(odd));
+    EXPECT_THROW(shop.GetUnlockProgress(odd), std::out_of_range);
+    EXPECT_THROW(shop.TryUnlockItem(odd, [this] { heard.emplace_back("callback"); }), std::out_of_range);
+    EXPECT_FALSE(shop.IsItemUnlocked(odd));
+    EXPECT_EQ(shop.GoldBalance(), 100);
+    EXPECT_THAT(heard, IsEmpty());
+}
+
 TEST_F(Shop, KnowsWhetherAnythingIsLeftToBuy) {
     shop.AddBalance(100, "level_finish");
     EXPECT_TRUE(shop.HasAnyAvailableToPurchaseItems());

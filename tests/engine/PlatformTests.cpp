@@ -6,6 +6,7 @@
 #include "engine/platform/SingleInstance.h"
 #include "engine/runtime/Lifecycle.h"
 #include "engine/storage/Files.h"
+#include "engine/text/LanguageTag.h"
 #include "support/EngineTest.h"
 
 #include <atomic>
@@ -69,12 +70,12 @@ TEST_F(Instances, PassOnTheLinksOfLaterLaunchesAndCountWhatIsNoLink) {
         later.HandOver(junk);
     }
     later.HandOver("tolva://servicemenu/EnableMenu");
-    EXPECT_EQ(first->Receive(), "tolva://servicemenu/EnableMenu");
+    EXPECT_EQ(first->Receive(), LaunchRequest{"tolva://servicemenu/EnableMenu"});
     later.HandOver("");
     later.HandOver(std::string(3, '\0'));
-    const std::string notification = LaunchRequest{.link = "", .notificationId = 7}.ToMessages().back();
-    later.HandOver(notification);
-    EXPECT_EQ(first->Receive(), "");
+    const LaunchRequest notification{.link = "", .notificationId = 7};
+    later.HandOver(notification.ToMessages().back());
+    EXPECT_EQ(first->Receive(), LaunchRequest{});
     EXPECT_EQ(first->Receive(), notification) << "the part of a request that names a notification is no junk";
     EXPECT_EQ(first->Receive(), std::nullopt);
     first.reset();
@@ -163,16 +164,34 @@ TEST(LaunchRequests, TravelAsMessagesThatAnOlderGameReadsForTheLink) {
         const auto linking = lifecycle.DeepLinkActivated().Subscribe([&](const std::string& l) { links.push_back(l); });
         const auto opening = lifecycle.NotificationOpened().Subscribe([&](int id) { notifications.push_back(id); });
         for (const std::string& message : messages) {
-            LaunchRequest::FromMessage(message).DeliverTo(lifecycle);
+            LaunchRequest::FromMessage(message).value().DeliverTo(lifecycle);
         }
         EXPECT_EQ(links, request.link.empty() ? std::vector<std::string>{} : std::vector{request.link});
         EXPECT_EQ(notifications, request.notificationId ? std::vector{*request.notificationId} : std::vector<int>{});
     }
-    // From a newer game, or damaged: nothing is asked.
-    for (const std::string& message :
-         {"\0notification"s, "\0notification 7x"s, "\0notification 99999999999"s, "\0theme dark"s}) {
-        const LaunchRequest request = LaunchRequest::FromMessage(message);
-        EXPECT_TRUE(request.link.empty() && !request.notificationId) << message.substr(1);
+    // From a newer game, damaged, or no link: nothing is asked.
+    for (const std::string& message : {"\0notification"s, "\0notification 7x"s, "\0notification 99999999999"s,
+                                       "\0theme dark"s, "no link at all"s, "::"s}) {
+        EXPECT_EQ(LaunchRequest::FromMessage(message), std::nullopt) << message;
+    }
+}
+
+TEST(LanguageTags, GiveTheirLanguageAndTheirLastSubtagAsTheRegion) {
+    const struct {
+        const char* text;
+        std::optional<LanguageTag> tag;
+    } cases[] = {
+        {"de", LanguageTag{"de", ""}},
+        {"de-AT", LanguageTag{"de", "AT"}},
+        {"es-419", LanguageTag{"es", "419"}},
+        {"zh-Hant-TW", LanguageTag{"zh", "TW"}},
+        {"de_AT", std::nullopt},
+        {"1e-AT", std::nullopt},
+        {"de-Austria12", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [text, tag] : cases) {
+        EXPECT_EQ(LanguageTag::Parse(text), tag) << text;
     }
 }
 

@@ -42,11 +42,14 @@ protected:
     }
 
     /// A new launch on the same store, as after a kill: nothing is saved first.
-    void Launch() {
+    void Launch(Gameplay::LevelConfigs configs = Configs()) {
         flow.reset();
         stored.emplace(*host);
-        flow.emplace(Configs(), Gameplay::LevelFlow::Dependencies{stored->persistence, stored->preferences, remote,
-                                                                  context, layouts, seeds, host->lifecycle, signals});
+        flow.emplace(std::move(configs),
+                     Gameplay::LevelFlow::Dependencies{
+                         stored->persistence, stored->preferences, remote, context, layouts, seeds, host->lifecycle,
+                         signals,
+                         [this](const Gameplay::UnplayableLevelError& error) { unplayable.push_back(error.what()); }});
     }
 
     /// Leaves the application, which is killed in the background, and comes back to a loaded level.
@@ -109,6 +112,8 @@ protected:
     Gameplay::GameFieldLayouts layouts = Gameplay::GameFieldLayouts::Load(host->assets, "tunables/layouts.json");
     std::optional<TestPreferences> stored;
     std::optional<Gameplay::LevelFlow> flow;
+    /// What the flow has reported that it cannot play.
+    std::vector<std::string> unplayable;
 };
 
 } // namespace Tolva::Tests

@@ -156,7 +156,7 @@ TEST_F(BackendRemoteConfig, ReadsANumberInATextWithTheDecimalMarkOfTheDevice) {
         const char* locale;
         double point; ///< 0 when the text is not a number there.
         double comma;
-    } cases[] = {{"en-US", 1.5, 0}, {"de-DE", 0, 1.5}, {"pt_BR", 0, 1.5}, {"de-CH", 1.5, 0}};
+    } cases[] = {{"en-US", 1.5, 0}, {"de-DE", 0, 1.5}, {"pt-BR", 0, 1.5}, {"de-CH", 1.5, 0}};
     for (const auto& [locale, point, comma] : cases) {
         machine.system.facts.locale = locale;
         Open();

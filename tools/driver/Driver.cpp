@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <exception>
 #include <stdexcept>
 #include <utility>
 
@@ -34,13 +35,16 @@ Driver::Driver(App::LaunchOptions launchOptions, App::Settings launchSettings)
 Driver::~Driver() = default;
 
 void Driver::Quit() {
-    Engine::Host& host = Host();
-    host.lifecycle.Quit();
-    host.store.Flush();
-    const std::optional<std::string> unsaved = host.store.Failure();
+    Host().lifecycle.Quit();
+    std::exception_ptr failure;
+    try {
+        Application().Finish();
+    } catch (const std::runtime_error&) {
+        failure = std::current_exception();
+    }
     Kill();
-    if (unsaved) {
-        throw std::runtime_error("the progress of this session could not be saved: " + *unsaved);
+    if (failure) {
+        std::rethrow_exception(failure);
     }
 }
 
@@ -67,8 +71,8 @@ void Driver::Launch() {
 
 void Driver::RunFrame() {
     Engine::Host& host = Host();
-    while (auto message = instance->Receive()) {
-        Engine::LaunchRequest::FromMessage(std::move(*message)).DeliverTo(host.lifecycle);
+    while (const auto request = instance->Receive()) {
+        request->DeliverTo(host.lifecycle);
     }
     machine.RunFrame(host);
     ThrowIfExceptionEscaped();
@@ -156,9 +160,7 @@ void Driver::Push(Kind kind, glm::vec2 point) {
 
 void Driver::ThrowIfExceptionEscaped() {
     if (application) {
-        if (const auto& failure = Host().lifecycle.Failure()) {
-            throw std::runtime_error(*failure);
-        }
+        application->ThrowIfFailed();
     }
     if (const auto escaped = TakeLog(Engine::Severity::Exception); !escaped.empty()) {
         throw std::runtime_error(fmt::format("an exception escaped: {}", fmt::join(escaped, "; ")));

@@ -4,10 +4,6 @@
 
 #include <fmt/format.h>
 
-#include <cmath>
-#include <cstdint>
-#include <limits>
-#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string_view>
@@ -26,34 +22,12 @@ constexpr EnumName<StorageCategory> CATEGORIES[] = {
     {StorageCategory::Background, ToString(StorageCategory::Background)},
 };
 
-constexpr EnumName<ItemUnlockType> UNLOCK_TYPES[] = {
-    {ItemUnlockType::UnlockedByDefault, "UnlockedByDefault"},
-    {ItemUnlockType::BuyInShop, "BuyInShop"},
-    {ItemUnlockType::UnlockByRewarded, "UnlockByRewarded"},
-};
-
-/// A whole number within the range of an int, written as an integer or as a number with nothing after the point.
-std::optional<int> WholeNumber(const Engine::Json& json) {
-    if (json.is_number_integer()) {
-        if (json.is_number_unsigned() ? json.get<std::uint64_t>() <= std::numeric_limits<int>::max()
-                                      : std::in_range<int>(json.get<std::int64_t>())) {
-            return json.get<int>();
-        }
-    } else if (json.is_number_float()) {
-        const double number = json.get<double>();
-        if (number == std::trunc(number) && number >= std::numeric_limits<int>::min() &&
-            number <= std::numeric_limits<int>::max()) {
-            return static_cast<int>(number);
-        }
-    }
-    return std::nullopt;
-}
-
-/// By a member's name, or by any number: a number that names no member is kept as it is, for its readers to judge.
+/// By a member's name, or by any whole number: a number that names no member is kept as it is, for its readers to
+/// judge.
 template <typename Enum>
 Enum ReadEnum(const Engine::Json& json, std::span<const EnumName<Enum>> known, std::string_view what) {
-    if (const auto number = WholeNumber(json)) {
-        return static_cast<Enum>(*number);
+    if (json.is_number()) {
+        return static_cast<Enum>(Engine::ToInt(json));
     }
     if (json.is_string()) {
         for (const auto& [value, name] : known) {
@@ -68,11 +42,12 @@ Enum ReadEnum(const Engine::Json& json, std::span<const EnumName<Enum>> known, s
 /// A price or a count of ads: a negative one would pay the player.
 int ReadAmount(const Engine::Json& content) {
     const Engine::Json amount = content.value("Amount", Engine::Json(0));
-    const auto number = WholeNumber(amount);
-    if (!number || *number < 0) {
-        throw std::invalid_argument(fmt::format("unusable amount {}", amount.dump()));
+    if (amount.is_number()) {
+        if (const int number = Engine::ToInt(amount); number >= 0) {
+            return number;
+        }
     }
-    return *number;
+    throw std::invalid_argument(fmt::format("unusable amount {}", amount.dump()));
 }
 
 StorageItem ReadItem(const Engine::Json& json) {
@@ -80,7 +55,7 @@ StorageItem ReadItem(const Engine::Json& json) {
     StorageItem item;
     item.category = ReadEnum<StorageCategory>(json.at("Category"), CATEGORIES, "category");
     item.id = json.at("Id").get<std::string>();
-    item.content.unlockType = ReadEnum<ItemUnlockType>(content.at("UnlockType"), UNLOCK_TYPES, "unlock type");
+    item.content.unlockType = ReadEnum<ItemUnlockType>(content.at("UnlockType"), UNLOCK_TYPE_NAMES, "unlock type");
     item.content.amount = ReadAmount(content);
     return item;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace Tolva::Core {
 
@@ -10,7 +12,20 @@ namespace Tolva::Core {
 enum class StorageCategory : std::int32_t { None = -1, Rings = 0, Stick = 1, Background = 2 };
 
 /// How a catalogue item comes to be owned. The numbers and the names are both part of the stored formats.
+/// A remote catalogue may hold any other number, which this version keeps but cannot offer.
 enum class ItemUnlockType : std::int32_t { UnlockedByDefault = 0, BuyInShop = 2, UnlockByRewarded = 3 };
+
+/// Every unlock type that this version knows, by its stored name. A new type is added here and nowhere else decides.
+inline constexpr std::pair<ItemUnlockType, std::string_view> UNLOCK_TYPE_NAMES[] = {
+    {ItemUnlockType::UnlockedByDefault, "UnlockedByDefault"},
+    {ItemUnlockType::BuyInShop, "BuyInShop"},
+    {ItemUnlockType::UnlockByRewarded, "UnlockByRewarded"},
+};
+
+/// Whether this version knows a way to unlock an item of the type.
+constexpr bool IsKnown(ItemUnlockType type) {
+    return std::ranges::any_of(UNLOCK_TYPE_NAMES, [type](const auto& known) { return known.first == type; });
+}
 
 /// The category's name as the inventory stores it: "Rings", "Stick", "Background" or "None".
 constexpr std::string_view ToString(StorageCategory category) {

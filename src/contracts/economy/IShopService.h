@@ -77,11 +77,16 @@ public:
 
     virtual bool IsItemUnlocked(const Core::StorageItem& item) const = 0;
 
+    /// Whether this version knows a way to unlock the item. A remote catalogue may name another, and such an item can
+    /// only stay locked: `GetUnlockProgress` and `TryUnlockItem` throw `std::out_of_range` for it.
+    virtual bool IsUnlockable(const Core::StorageItem& item) const = 0;
+
     /// The ads watched for an item unlocked by ads; for any other, 1 when it is free or owned, else 0.
     virtual int GetUnlockProgress(const Core::StorageItem& item) const = 0;
 
-    /// Buys the item, or starts a rewarded ad for it. `onSuccess` (which may be empty) runs once the item is owned:
-    /// inside this call for Success, after the ad that completes the count for CallProvider.
+    /// Buys the item, or starts a rewarded ad for it, or grants it when nothing is owed for it (a free item, or one
+    /// whose count of ads is met). `onSuccess` (which may be empty) runs once the item is owned: inside this call for
+    /// Success, after the ad that completes the count for CallProvider.
     virtual ShopPurchaseResult TryUnlockItem(const Core::StorageItem& item, std::function<void()> onSuccess) = 0;
 
     virtual bool IsItemSelected(const Core::StorageItem& item) const = 0;

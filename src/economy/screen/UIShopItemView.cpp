@@ -15,6 +15,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace Tolva::Economy {
 namespace {
@@ -98,12 +99,14 @@ void UIShopItemView::UpdateView() {
 }
 
 void UIShopItemView::UpdateLabel() {
+    if (!model->shopService.IsUnlockable(model->item)) {
+        parts.labelContainer.SetActive(false); // There is no price to show for it.
+        return;
+    }
     const ItemUnlockType unlockType = model->item.content.unlockType;
     const auto palette = std::ranges::find(parts.colorPalettes, unlockType, &Palette::unlockType);
     if (palette == parts.colorPalettes.end()) {
-        // A remote list may name an unlock type that this version cannot offer: such an item shows no price.
-        parts.labelContainer.SetActive(false);
-        return;
+        throw std::logic_error("The shop's cells have no colours for the unlock type of " + model->item.id);
     }
     parts.labelBackground.SetSprite(Kit::Art("price-tag", palette->color));
     parts.labelAmountText.SetFontSize(palette->fontSize);

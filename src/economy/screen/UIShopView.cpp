@@ -118,11 +118,7 @@ void UIShopView::OnItemClicked(const ShopItemModel& model) {
         services->shopService.TrySelectItem(item, SHOP_PLACEMENT);
         return;
     }
-    using Core::ItemUnlockType;
-    const ItemUnlockType unlockType = item.content.unlockType;
-    if (unlockType != ItemUnlockType::UnlockedByDefault && unlockType != ItemUnlockType::BuyInShop &&
-        unlockType != ItemUnlockType::UnlockByRewarded) {
-        // A remote list may name a way of unlocking that this version does not know: its item stays locked.
+    if (!services->shopService.IsUnlockable(item)) {
         Core::DevLog::Warn("No way to unlock " + item.id);
         return;
     }

@@ -40,22 +40,27 @@ bool ShopService::IsItemUnlocked(const StorageItem& item) const {
     return inventoryService.Contains(item);
 }
 
+bool ShopService::IsUnlockable(const StorageItem& item) const {
+    return Core::IsKnown(item.content.unlockType);
+}
+
 int ShopService::GetUnlockProgress(const StorageItem& item) const {
+    RequireUnlockable(item);
     switch (item.content.unlockType) {
-    case ItemUnlockType::UnlockedByDefault:
-        return 1;
-    case ItemUnlockType::BuyInShop:
-        return IsItemUnlocked(item) ? 1 : 0;
     case ItemUnlockType::UnlockByRewarded:
         return unlockItemProgressService.GetUnlockProgress(item);
+    case ItemUnlockType::BuyInShop:
+        return IsItemUnlocked(item) ? 1 : 0;
+    default:
+        return 1;
     }
-    throw std::out_of_range("Unknown unlock type of " + item.id);
 }
 
 ShopPurchaseResult ShopService::TryUnlockItem(const StorageItem& item, std::function<void()> onSuccess) {
     if (IsItemUnlocked(item)) {
         return ShopPurchaseResult::AlreadyUnlocked;
     }
+    RequireUnlockable(item);
     switch (item.content.unlockType) {
     case ItemUnlockType::BuyInShop:
         if (!TryPurchaseItem(item)) {
@@ -71,8 +76,6 @@ ShopPurchaseResult ShopService::TryUnlockItem(const StorageItem& item, std::func
     case ItemUnlockType::UnlockedByDefault:
         inventoryService.TryAdd(item);
         break;
-    default:
-        throw std::out_of_range("Unknown unlock type of " + item.id);
     }
     if (onSuccess) {
         onSuccess();
@@ -140,6 +143,12 @@ void ShopService::RaiseBalanceChanged(double previous, std::string_view reason) 
 bool ShopService::IsForSale(const StorageItem& item) const {
     return item.category != Core::StorageCategory::None && item.content.unlockType == ItemUnlockType::BuyInShop &&
            !IsItemUnlocked(item);
+}
+
+void ShopService::RequireUnlockable(const StorageItem& item) const {
+    if (!IsUnlockable(item)) {
+        throw std::out_of_range("Unknown unlock type of " + item.id);
+    }
 }
 
 } // namespace Tolva::Economy

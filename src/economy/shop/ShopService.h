@@ -28,6 +28,7 @@ public:
     void Configure() override {}
     void AddBalance(double amount, std::string_view reason) override;
     bool IsItemUnlocked(const Core::StorageItem& item) const override;
+    bool IsUnlockable(const Core::StorageItem& item) const override;
     int GetUnlockProgress(const Core::StorageItem& item) const override;
     ShopPurchaseResult TryUnlockItem(const Core::StorageItem& item, std::function<void()> onSuccess) override;
     bool IsItemSelected(const Core::StorageItem& item) const override;
@@ -41,6 +42,7 @@ private:
     bool TrySubtractBalance(double amount, std::string_view reason);
     void RaiseBalanceChanged(double previous, std::string_view reason);
     bool IsForSale(const Core::StorageItem& item) const;
+    void RequireUnlockable(const Core::StorageItem& item) const;
 
     ICurrency& goldCurrency;
     const Core::IStorageService& storageService;

@@ -1,6 +1,8 @@
 #include "engine/platform/DeviceSettings.h"
 
 #include "engine/platform/SettingsSection.h"
+#include "engine/text/Ascii.h"
+#include "engine/text/LanguageTag.h"
 
 #include <fmt/format.h>
 
@@ -22,32 +24,16 @@ bool IsMadeOfParts(std::string_view name, char separator, size_t longest, const 
     });
 }
 
-// In ASCII, whatever the user's locale.
-bool IsLetter(char letter) {
-    return (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z');
-}
-
-bool IsLetterOrDigit(char letter) {
-    return IsLetter(letter) || (letter >= '0' && letter <= '9');
-}
-
-/// Such as "de", "de-AT" or "zh-Hant-TW": a language of letters, then subtags of letters and digits.
-bool IsLanguageTag(std::string_view tag) {
-    static constexpr size_t LONGEST_SUBTAG = 8;
-    const std::string_view language = tag.substr(0, tag.find('-'));
-    return language.size() >= 2 && std::ranges::all_of(language, IsLetter) &&
-           IsMadeOfParts(tag, '-', LONGEST_SUBTAG, IsLetterOrDigit);
-}
-
 /// Such as "UTC", "Europe/Madrid" or "Etc/GMT+5", as the zone database names its files. Every part starts with a
 /// letter, so that no name leads out of the database.
 bool IsZoneName(std::string_view zone) {
     static constexpr size_t LONGEST_PART = 32;
     const auto fits = [](char letter) {
-        return IsLetterOrDigit(letter) || letter == '_' || letter == '-' || letter == '+';
+        return Ascii::IsLetterOrDigit(letter) || letter == '_' || letter == '-' || letter == '+';
     };
     return !zone.empty() && IsMadeOfParts(zone, '/', LONGEST_PART, fits) &&
-           std::ranges::all_of(std::views::split(zone, '/'), [](const auto& part) { return IsLetter(*part.begin()); });
+           std::ranges::all_of(std::views::split(zone, '/'),
+                               [](const auto& part) { return Ascii::IsLetter(*part.begin()); });
 }
 
 } // namespace
@@ -83,7 +69,7 @@ void DeviceSettings::SafeArea::CheckFits(glm::ivec2 windowSize) const {
 
 void DeviceSettings::Read(SettingsSection& section) {
     section.Read("locale", locale);
-    if (locale && !IsLanguageTag(*locale)) {
+    if (locale && !LanguageTag::Parse(*locale)) {
         section.Reject("locale", "must be a language tag, such as de-AT");
     }
     section.Read("time_zone", timeZone);

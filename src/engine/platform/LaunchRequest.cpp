@@ -1,8 +1,10 @@
 #include "engine/platform/LaunchRequest.h"
 
+#include "engine/net/Uri.h"
 #include "engine/runtime/Lifecycle.h"
 
 #include <charconv>
+#include <stdexcept>
 #include <string_view>
 
 namespace Tolva::Engine {
@@ -24,19 +26,27 @@ std::vector<std::string> LaunchRequest::ToMessages() const {
     return messages;
 }
 
-LaunchRequest LaunchRequest::FromMessage(std::string message) {
-    LaunchRequest request;
+std::optional<LaunchRequest> LaunchRequest::FromMessage(std::string message) {
+    if (message.empty()) {
+        return LaunchRequest{};
+    }
     if (!message.starts_with('\0')) {
-        request.link = std::move(message);
-    } else if (message.starts_with(NOTIFICATION)) {
+        try {
+            static_cast<void>(Uri(message));
+        } catch (const std::invalid_argument&) {
+            return std::nullopt;
+        }
+        return LaunchRequest{.link = std::move(message)};
+    }
+    if (message.starts_with(NOTIFICATION)) {
         const std::string_view digits = std::string_view(message).substr(NOTIFICATION.size());
         int id = 0;
         const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), id);
         if (error == std::errc() && end == digits.data() + digits.size()) {
-            request.notificationId = id;
+            return LaunchRequest{.notificationId = id};
         }
     }
-    return request;
+    return std::nullopt;
 }
 
 void LaunchRequest::DeliverTo(Lifecycle& lifecycle) const {

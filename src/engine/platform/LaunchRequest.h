@@ -17,12 +17,15 @@ struct LaunchRequest {
     /// The messages to send, in order. The first is the link alone, as every version of the game has sent and read it;
     /// any other starts with a NUL, which no link from a command line can hold.
     std::vector<std::string> ToMessages() const;
-    /// What one message asks, whether this version sent it or an older or a newer one. A part that it cannot read asks
-    /// nothing.
-    static LaunchRequest FromMessage(std::string message);
+    /// What one message asks, whether this version sent it or an older one: an empty message brings the game to the
+    /// front and asks nothing more. Nothing for a message that is neither a link nor a part of a request that this
+    /// version reads, as a newer game's part or junk.
+    static std::optional<LaunchRequest> FromMessage(std::string message);
 
     /// Raises the link and the opening in the running game, as they would have come to a game that was not running.
     void DeliverTo(Lifecycle& lifecycle) const;
+
+    bool operator==(const LaunchRequest&) const = default;
 };
 
 } // namespace Tolva::Engine

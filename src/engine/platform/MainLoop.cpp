@@ -18,7 +18,7 @@ namespace Tolva::Engine {
 using namespace std::chrono_literals;
 using Kind = PointerEvent::Kind;
 
-MainLoop::MainLoop(Host& host, Window& window, const SingleInstance& instance)
+MainLoop::MainLoop(Host& host, Window& window, SingleInstance& instance)
     : host(host), window(window), instance(instance) {}
 
 void MainLoop::Run() {
@@ -142,9 +142,9 @@ void MainLoop::HandleKey(const SDL_Event& event) {
 }
 
 void MainLoop::TakeLinks() {
-    while (auto message = instance.Receive()) {
+    while (const auto request = instance.Receive()) {
         window.Raise();
-        LaunchRequest::FromMessage(std::move(*message)).DeliverTo(host.lifecycle);
+        request->DeliverTo(host.lifecycle);
     }
 }
 

@@ -16,7 +16,7 @@ class Window;
 /// Runs a host in a window: passes the system's events in, paces the frames, and shows those in which anything changed.
 class MainLoop {
 public:
-    MainLoop(Host& host, Window& window, const SingleInstance& instance);
+    MainLoop(Host& host, Window& window, SingleInstance& instance);
 
     /// Returns when the window is closed, or on SIGINT or SIGTERM, once the host's Quitting has been raised.
     void Run();
@@ -32,7 +32,7 @@ private:
 
     Host& host;
     Window& window;
-    const SingleInstance& instance;
+    SingleInstance& instance;
     Renderer renderer;
     std::vector<std::int64_t> fingers; // The system's ids of those that are down, by pointer id; -1 for a free one.
     bool needsShowing = true;

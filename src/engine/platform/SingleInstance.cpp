@@ -1,7 +1,5 @@
 #include "engine/platform/SingleInstance.h"
 
-#include "engine/net/Uri.h"
-#include "engine/platform/LaunchRequest.h"
 #include "engine/runtime/ErrorLog.h"
 
 #include <fcntl.h>
@@ -26,22 +24,6 @@ constexpr const char* SOCKET_NAME = "links.socket";
 
 /// Anyone who may use the socket may send anything: what is no link is counted, and the count told no more often.
 constexpr auto JUNK_REPORT_PERIOD = std::chrono::minutes(1);
-
-/// An empty message is a launch without a link, and one that starts with a NUL carries the rest of a launch's request.
-bool IsLaunchMessage(const std::string& message) {
-    if (message.empty()) {
-        return true;
-    }
-    if (message.front() == '\0') {
-        return LaunchRequest::FromMessage(message).notificationId.has_value();
-    }
-    try {
-        static_cast<void>(Uri(message));
-        return true;
-    } catch (const std::invalid_argument&) {
-        return false;
-    }
-}
 
 /// Goes through the open directory, because a socket's path may be only about a hundred bytes long.
 sockaddr_un AddressIn(const FileDescriptor& directory) {
@@ -99,16 +81,16 @@ void SingleInstance::HandOver(std::string_view link) const {
     }
 }
 
-std::optional<std::string> SingleInstance::Receive() const {
+std::optional<LaunchRequest> SingleInstance::Receive() {
     while (true) {
         const ssize_t size = recv(socket.Get(), nullptr, 0, MSG_PEEK | MSG_TRUNC);
         if (size < 0) {
             return std::nullopt;
         }
-        std::string link(static_cast<std::size_t>(size), '\0');
-        recv(socket.Get(), link.data(), link.size(), 0);
-        if (IsLaunchMessage(link)) {
-            return link;
+        std::string message(static_cast<std::size_t>(size), '\0');
+        recv(socket.Get(), message.data(), message.size(), 0);
+        if (auto request = LaunchRequest::FromMessage(std::move(message))) {
+            return request;
         }
         ++unreportedJunk;
         if (const auto now = std::chrono::steady_clock::now(); now >= nextJunkReport) {
@@ -118,7 +100,7 @@ std::optional<std::string> SingleInstance::Receive() const {
     }
 }
 
-void SingleInstance::ReportJunk() const {
+void SingleInstance::ReportJunk() {
     if (unreportedJunk > 0) {
         ErrorLog::Warning(fmt::format("dropped {} message{} on {} that {} no link", unreportedJunk,
                                       unreportedJunk == 1 ? "" : "s", socketPath.string(),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/LaunchRequest.h"
 #include "engine/storage/Files.h"
 
 #include <chrono>
@@ -24,20 +25,20 @@ public:
 
     /// For a later launch; the link may be empty. Throws std::runtime_error when the running game does not take it.
     void HandOver(std::string_view link) const;
-    /// For the first launch: the next message that was handed over, if any (`LaunchRequest` reads it). Never blocks.
+    /// For the first launch: what the next message that was handed over asks, if there is one. Never blocks.
     /// Messages that are neither a link nor a part of a launch's request are dropped, and counted in a warning at most
     /// once a minute and at the end.
-    std::optional<std::string> Receive() const;
+    std::optional<LaunchRequest> Receive();
 
 private:
-    void ReportJunk() const;
+    void ReportJunk();
 
     std::filesystem::path socketPath;
     FileDescriptor directory;
     FileDescriptor socket;
     bool isFirst = false;
-    mutable int unreportedJunk = 0;
-    mutable std::chrono::steady_clock::time_point nextJunkReport;
+    int unreportedJunk = 0;
+    std::chrono::steady_clock::time_point nextJunkReport;
 };
 
 } // namespace Tolva::Engine

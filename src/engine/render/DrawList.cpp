@@ -20,7 +20,7 @@ void DrawList::Clear() {
     indices.clear();
     batches.clear();
     for (std::size_t i = 0; i < layerCount; ++i) {
-        layers[i]->picture.reset();
+        layers[i]->Release();
     }
     layerCount = 0;
 }
@@ -68,18 +68,20 @@ DrawList::Layer& DrawList::AddLayer() {
     if (layerCount == layers.size()) {
         layers.push_back(std::make_unique<Layer>());
     }
-    Layer& layer = *layers[layerCount++];
-    layer.picture.reset();
-    layer.size = glm::vec2(0);
-    layer.content.Clear();
-    return layer;
+    return *layers[layerCount++];
 }
 
 void DrawList::DropLastLayer() {
     if (layerCount == 0) {
         throw std::logic_error("The list has no layer to drop");
     }
-    layers[--layerCount]->picture.reset();
+    layers[--layerCount]->Release();
+}
+
+void DrawList::Layer::Release() {
+    picture.reset();
+    size = glm::vec2(0);
+    content.Clear();
 }
 
 void DrawList::AddRect(const Box2& box, const Color& color, const Box2& uv) {

@@ -67,7 +67,8 @@ public:
     DrawList& operator=(DrawList&&) noexcept;
     ~DrawList();
 
-    /// Forgets the triangles, the state and the layers, and keeps the memory.
+    /// Forgets the triangles, the state and the layers, and lets go of all that they held (textures, materials,
+    /// pictures), but keeps the memory.
     void Clear();
 
     /// Each applies to what is added afterwards.
@@ -90,10 +91,10 @@ public:
     /// Moves every triangle and clip by `offset`; layers' contents stay as they are.
     void Translate(glm::vec2 offset);
     /// A new, empty layer, whose picture, size and content are to be set before the list is drawn. It keeps the memory
-    /// of the one that had its place before the last Clear.
+    /// of the one that last had its place.
     Layer& AddLayer();
-    /// Takes back the layer added last, as when what it holds turns out to need no picture. Throws
-    /// `std::logic_error` when there is none.
+    /// Takes back the layer added last, as when what it holds turns out to need no picture, and lets go of all that it
+    /// held. Throws `std::logic_error` when there is none.
     void DropLastLayer();
 
     bool IsEmpty() const { return indices.empty(); }
@@ -116,6 +117,9 @@ struct DrawList::Layer {
     std::shared_ptr<RenderTexture> picture;
     glm::vec2 size{0};
     DrawList content;
+
+    /// Empties it, and keeps the memory of its content.
+    void Release();
 };
 
 } // namespace Tolva::Engine

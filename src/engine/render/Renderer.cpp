@@ -111,7 +111,7 @@ private:
                 Gl::Target::Depth depth = Gl::Target::Depth::With) {
         const glm::ivec2 size = shot.viewpoint.size;
         if (!picture.target || picture.target->Size() != size) {
-            picture.target.emplace(size, Gl::PixelFormat::Fastest(), 0, depth);
+            picture.target.emplace(size, Gl::PixelFormat::Fastest(), 0, depth, picture.sampling);
             redraw = Redraw::Everything;
         }
         const PixelBox damage =

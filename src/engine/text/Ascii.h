@@ -13,6 +13,14 @@ constexpr std::string_view Trimmed(std::string_view text) {
     return first == text.npos ? "" : text.substr(first, text.find_last_not_of(WHITE_SPACE) - first + 1);
 }
 
+constexpr bool IsLetter(char letter) {
+    return (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z');
+}
+
+constexpr bool IsLetterOrDigit(char letter) {
+    return IsLetter(letter) || (letter >= '0' && letter <= '9');
+}
+
 inline std::string LowerCase(std::string text) {
     for (char& letter : text) {
         if (letter >= 'A' && letter <= 'Z') {

@@ -2,9 +2,11 @@
 
 #include "engine/runtime/Json.h"
 #include "engine/runtime/Waits.h"
+#include "engine/text/LanguageTag.h"
 
 #include <fmt/format.h>
 
+#include <optional>
 #include <stdexcept>
 
 namespace Tolva::Engine {
@@ -21,8 +23,10 @@ Localization::Table ReadWithFallback(const AssetFiles& files, const std::string&
 
 } // namespace
 
-Localization::Localization(AssetFiles assetFiles, std::string_view systemLocale)
-    : files(std::move(assetFiles)), selectedLocale(systemLocale.substr(0, systemLocale.find('-'))) {
+Localization::Localization(AssetFiles assetFiles, std::string_view systemLocale) : files(std::move(assetFiles)) {
+    if (const std::optional<LanguageTag> tag = LanguageTag::Parse(systemLocale)) {
+        selectedLocale = tag->language;
+    }
     if (selectedLocale.empty() || !files.Exists("strings/" + selectedLocale)) {
         selectedLocale = ProjectLocale();
     }

@@ -1,9 +1,11 @@
 #include "engine/text/NumberCulture.h"
 
 #include "engine/text/Ascii.h"
+#include "engine/text/LanguageTag.h"
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 
 namespace Tolva::Engine {
@@ -44,12 +46,13 @@ private:
 } // namespace
 
 NumberCulture::NumberCulture(std::string_view languageTag) {
-    std::string tag = Ascii::LowerCase(std::string(languageTag));
-    std::ranges::replace(tag, '_', '-');
-    const std::string language = tag.substr(0, tag.find('-'));
-    const std::size_t lastHyphen = tag.rfind('-');
+    const std::optional<LanguageTag> tag = LanguageTag::Parse(languageTag);
+    if (!tag) {
+        return;
+    }
+    const std::string language = Ascii::LowerCase(tag->language);
     const std::string languageAndRegion =
-        lastHyphen == std::string::npos ? language : language + tag.substr(lastHyphen);
+        tag->region.empty() ? language : language + '-' + Ascii::LowerCase(tag->region);
     const bool isComma = Holds(COMMA_LANGUAGES, language) ? !Holds(POINT_EXCEPTIONS, languageAndRegion)
                                                           : Holds(COMMA_EXCEPTIONS, languageAndRegion);
     decimalMark = isComma ? ',' : '.';

@@ -6,7 +6,7 @@
 namespace Tolva::Engine {
 
 /// How a culture writes and reads numbers, found from the device's language tag: "de-DE", "es-419", or "de" with no
-/// region. A language or region that is not known writes them as English does.
+/// region. A language or region that is not known, or a text that is no language tag, writes them as English does.
 class NumberCulture {
 public:
     explicit NumberCulture(std::string_view languageTag);

@@ -25,8 +25,7 @@ public:
         const float density = static_cast<float>(screen.DrawingSize().y) / static_cast<float>(screen.Height());
         Painter(list, {.pixelsPerUnit = canvas.ScaleFactor() * density,
                        .pixelSize = 1 / density,
-                       .groupPictures = &groupPictures,
-                       .shown = {{0, 0}, glm::vec2(screen.Size())}})
+                       .fading = Painter::Target::Fading(groupPictures, {{0, 0}, glm::vec2(screen.Size())})})
             .PaintTree(Object());
         groupPictures.DropUnused();
     }

@@ -76,7 +76,7 @@ void Painter::PaintTree(const SceneObject& object, float parentAlpha) {
     if (parentAlpha * groupAlpha < INVISIBLE) {
         return;
     }
-    if (groupAlpha < OPAQUE && target.groupPictures != nullptr && target.pixelSize > 0) {
+    if (groupAlpha < OPAQUE && target.fading && target.pixelSize > 0) {
         PaintAsOne(object, *group, parentAlpha * groupAlpha);
     } else {
         PaintContent(object, parentAlpha * groupAlpha);
@@ -130,9 +130,9 @@ void Painter::PaintAsOne(const SceneObject& object, const CanvasGroup& group, fl
         }
         reach = {glm::min(reach.min, own.min), glm::max(reach.max, own.max)};
     }
-    const Box2 seen = list.CurrentState().clip.value_or(target.shown);
-    reach = {glm::max(reach.min, glm::max(seen.min, target.shown.min)),
-             glm::min(reach.max, glm::min(seen.max, target.shown.max))};
+    const Box2& shown = target.fading->shown;
+    const Box2 seen = list.CurrentState().clip.value_or(shown);
+    reach = {glm::max(reach.min, glm::max(seen.min, shown.min)), glm::min(reach.max, glm::min(seen.max, shown.max))};
     // On whole pixels, so that the picture lands on the grid that it was drawn for.
     const glm::vec2 min = glm::floor(reach.min / target.pixelSize) * target.pixelSize;
     const glm::ivec2 pixels(glm::ceil((reach.max - min) / target.pixelSize - EPSILON));
@@ -146,7 +146,7 @@ void Painter::PaintAsOne(const SceneObject& object, const CanvasGroup& group, fl
         list.DropLastLayer();
         return;
     }
-    layer.picture = target.groupPictures->For(group, pixels);
+    layer.picture = target.fading->pictures.For(group, pixels);
     layer.size = glm::vec2(pixels) * target.pixelSize;
     content.Translate(-min);
     const DrawList::State outer = list.CurrentState();

@@ -4,6 +4,7 @@
 #include "engine/runtime/Math.h"
 
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 namespace Tolva::Engine {
@@ -39,11 +40,18 @@ public:
         float pixelsPerUnit = 1;
         /// The size of a drawn pixel in the list's space, or 0 where there is no grid to keep to.
         float pixelSize = 0;
-        /// Where a group that fades keeps its picture, which is drawn on the grid of `pixelSize` and within `shown`.
-        /// Without it, or without a grid, each graphic of the group is faded by itself.
-        GroupPictures* groupPictures = nullptr;
-        /// The part of the list's space that is seen.
-        Box2 shown{};
+        /// Where a group that fades is painted as one picture, on the grid of `pixelSize`. Without it, or without a
+        /// grid, each graphic of the group is faded by itself.
+        struct Fading {
+            /// Both are needed: a group outside what is seen is not painted at all.
+            Fading(GroupPictures& pictures, const Box2& shown) : pictures(pictures), shown(shown) {}
+
+            /// Keeps the pictures from one filling of the list to the next.
+            GroupPictures& pictures;
+            /// The part of the list's space that is seen; a picture holds no more than that.
+            Box2 shown;
+        };
+        std::optional<Fading> fading{};
     };
 
     Painter(DrawList& list, const Target& target) : list(list), target(target) {}

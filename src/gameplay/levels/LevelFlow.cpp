@@ -22,15 +22,16 @@ LevelFlow::LevelFlow(LevelConfigs configs, const Dependencies& dependencies)
       specialController({catalogue.specialCustom, catalogue.specialRandomCustom},
                         {catalogue.specialHorizontal, catalogue.specialRandomHorizontal},
                         ServicesWith(specialPersistence, dependencies)),
-      gameTypeController(GameType::Default, defaultController, specialController), facade(gameTypeController),
-      specialModeService(specialController, gameTypeController, dependencies.preferences),
+      gameTypeController(GameType::Default, defaultController, specialController),
+      facade(gameTypeController, dependencies.levelUnplayable),
+      specialModeService(specialController, gameTypeController, facade, dependencies.preferences),
       levelStateSaver(dependencies.lifecycle, {&facade}) {
     BindDebugSignals(dependencies.signals);
 }
 
 LevelServices LevelFlow::ServicesWith(ILevelStatePersistence& levelStatePersistence, const Dependencies& dependencies) {
     return {dependencies.preferences, dependencies.remoteConfig, levelModelFactory, columnModelFactory,
-            levelStatePersistence,    dependencies.gameContext,  gameStats,         dependencies.levelUnplayable};
+            levelStatePersistence,    dependencies.gameContext,  gameStats};
 }
 
 void LevelFlow::BindDebugSignals(Engine::SignalBus& signals) {

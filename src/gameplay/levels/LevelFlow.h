@@ -33,9 +33,9 @@ public:
         Engine::SeedSource& seeds;
         const Engine::Lifecycle& lifecycle;
         Engine::SignalBus& signals; ///< With the signals of DebugSignals.h declared.
-        /// Told when the level to load cannot be played, or its pool read: the game cannot go on. Without it, the
-        /// error reaches the caller of the load.
-        std::function<void(const UnplayableLevelError&)> levelUnplayable = {};
+        /// Told, in place of the caller of a load, when the level to load cannot be played or its pool read: the game
+        /// cannot go on. The level in play stays.
+        std::function<void(const UnplayableLevelError&)> levelUnplayable;
     };
 
     LevelFlow(LevelConfigs configs, const Dependencies& dependencies);

@@ -8,9 +8,11 @@
 #include "engine/runtime/WorkerPool.h"
 #include "engine/scene/World.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/text/LanguageTag.h"
 #include "sdk/consent/ConsentFormView.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -38,10 +40,10 @@ bool IsRegulated(std::string_view region) {
     return std::ranges::find(REGIONS, region) != std::end(REGIONS);
 }
 
-/// "AT" of "de-AT"; empty for a bare language.
+/// "AT" of "de-AT"; empty for a bare language, or a text that is no language tag.
 std::string RegionOf(const std::string& locale) {
-    const std::size_t dash = locale.rfind('-');
-    return dash == std::string::npos ? "" : locale.substr(dash + 1);
+    const std::optional<Engine::LanguageTag> tag = Engine::LanguageTag::Parse(locale);
+    return tag ? tag->region : "";
 }
 
 } // namespace

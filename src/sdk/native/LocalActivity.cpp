@@ -8,10 +8,12 @@
 #include "engine/platform/SettingsSection.h"
 #include "engine/runtime/Waits.h"
 #include "engine/runtime/WorkerPool.h"
+#include "engine/text/LanguageTag.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -36,11 +38,15 @@ public:
     }
 
     std::optional<std::string> RegionCode() override {
-        const std::size_t hyphen = Locale().rfind('-');
-        return hyphen == std::string::npos ? std::nullopt : std::optional(Locale().substr(hyphen + 1));
+        const std::optional<Engine::LanguageTag> tag = Engine::LanguageTag::Parse(Locale());
+        return tag && !tag->region.empty() ? std::optional(tag->region) : std::nullopt;
     }
 
-    std::string PreferredLanguage() override { return Locale().substr(0, Locale().find('-')); }
+    /// The whole locale, where it is no language tag.
+    std::string PreferredLanguage() override {
+        const std::optional<Engine::LanguageTag> tag = Engine::LanguageTag::Parse(Locale());
+        return tag ? tag->language : Locale();
+    }
 
     std::string NetworkAcceptLanguages() override {
         return RegionCode() ? fmt::format("{};q=1, {};q=0.9", Locale(), PreferredLanguage()) : Locale() + ";q=1";

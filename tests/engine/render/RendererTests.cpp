@@ -152,6 +152,22 @@ TEST_F(Rendering, ARenderTextureShowsItsCamerasLatestPictureUpright) {
     EXPECT_EQ(PixelAt(16, 48), BLUE);
 }
 
+TEST_F(Rendering, ARenderTextureIsSampledAsItAsks) {
+    // Two pixels, red and then not, shown twice across the screen.
+    const auto texture = std::make_shared<RenderTexture>(glm::ivec2(2, 1), Sampling{TextureFilter::Nearest, true});
+    AddCamera().SetTargetTexture(texture);
+    camera.SetLayerMask(0);
+    AddBox({SIDE / 4, SIDE / 2, 0}, {SIDE / 2, SIDE, 1}, Plain({1, 0, 0}));
+    drawing.fill = [&](DrawList& list) {
+        list.SetTexture(texture);
+        list.AddRect({{0, 0}, {SIDE, SIDE}}, {}, {{0, 0}, {2, 1}});
+    };
+    for (const int x : {1, SIDE / 4 - 1, SIDE / 2 + 1, 3 * SIDE / 4 - 1}) {
+        EXPECT_EQ(PixelAt(x, SIDE / 2), RED) << "at " << x << ", unblended and repeated";
+    }
+    EXPECT_NE(PixelAt(SIDE / 4 + 1, SIDE / 2), RED);
+}
+
 TEST_F(Rendering, DrawingOnlyWhatChangedGivesTheSamePictureAsDrawingEverything) {
     MeshRenderer& box = AddBox({20, 20, 0}, glm::vec3(12), Plain({1, 0.5f, 0}, Shader::Glossy));
     AddBox({30, 24, -20}, glm::vec3(14), Plain({0, 0, 1}));

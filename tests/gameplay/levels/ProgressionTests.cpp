@@ -217,6 +217,26 @@ TEST_F(Progression, ReachesALevelWhateverTheStoreHolds) {
     }
 }
 
+TEST_F(Progression, ReportsALevelThatCannotBePlayedWhereverItIsLoadedAndKeepsTheOneInPlay) {
+    using enum LevelProviderType;
+    Launch({"default",
+            {{"default",
+              {Pool(Tutorial, 3), LevelAsset(Standard, "standard.jsonl", TextReading("")), Pool(Question, 2),
+               LevelAsset(SpecialCustom, "custom.jsonl", TextReading("")),
+               LevelAsset(SpecialHorizontal, "horizontal.jsonl", TextReading(""))}}}});
+    Levels().LoadLevel();
+    ASSERT_THAT(unplayable, testing::IsEmpty());
+
+    Levels().LoadLevelWithIndex(FIRST_STANDARD);
+    flow->SpecialMode().Play();
+    flow->SpecialMode().Exit();
+    Levels().MoveLevelsBy(1);
+
+    EXPECT_THAT(unplayable, ElementsAre("standard.jsonl has no levels", "custom.jsonl has no levels",
+                                        "standard.jsonl has no levels", "standard.jsonl has no levels"));
+    EXPECT_EQ(Level().Id(), "tutorial_1");
+}
+
 TEST_F(Progression, RefusesALineThatCannotBePlayedNamingItsPoolAndLine) {
     const auto column = [](const char* segments, int capacity) {
         return fmt::format(R"({{"segments": [{}], "maxSegmentsCount": {}}})", segments, capacity);

@@ -68,6 +68,14 @@ TEST_F(SavedLevel, StartsFreshWhenAnyPartOfItIsImpossible) {
         {"an unknown colour", [](LevelState& s) { s = {LevelOf("MM MM")}; }},
         {"a layout too small", [](LevelState& s) { (s = {LevelOf("AA AA - - - - -")}).initialData.layoutType = 101; }},
         {"already won", [](LevelState& s) { s = {LevelOf("AAAA -")}; }},
+        {"won in play",
+         [](LevelState& s) {
+             Column extra = s.columns->back();
+             extra.items.clear();
+             s.columns = LevelOf("AAAA BBBB - -").columns;
+             s.columns->push_back(extra);
+             s.undoHistory.clear();
+         }},
     };
     const LevelState sound = Level().State();
     for (const auto& [name, damage] : cases) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Texture.h"
 #include "engine/render/frame/PixelBox.h"
 
 #include <GLES3/gl3.h>
@@ -44,6 +45,13 @@ inline void SetSampling(GLint minify, GLint magnify, GLint wrap = GL_CLAMP_TO_ED
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+/// Of the bound texture, as a scene's texture asks for it.
+inline void SetSampling(const Sampling& sampling) {
+    const GLint magnify = sampling.filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
+    SetSampling(sampling.filter == TextureFilter::Mipmapped ? GL_LINEAR_MIPMAP_NEAREST : magnify, magnify,
+                sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
 
 inline void SetEnabled(GLenum capability, bool isEnabled) {

@@ -18,18 +18,11 @@ void UploadMipmaps(const PixelFormat& format, Bitmap bitmap) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);
 }
 
-void Apply(const Sampling& sampling) {
-    const GLint magnify = sampling.filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
-    SetSampling(sampling.filter == TextureFilter::Mipmapped ? GL_LINEAR_MIPMAP_NEAREST : magnify, magnify,
-                sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-}
-
 } // namespace
 
 void Resources::Bind(TextureUnit unit, const std::shared_ptr<const Texture>& texture) {
     if (const auto drawn = pictures.find(texture->Id()); drawn != pictures.end() && drawn->second.copy.target) {
         Gl::Bind(unit, drawn->second.copy.target->ColorTexture());
-        Apply(texture->SamplingMode());
         return;
     }
     auto& [original, uploaded] = textures[texture->Id()];
@@ -42,7 +35,7 @@ void Resources::Bind(TextureUnit unit, const std::shared_ptr<const Texture>& tex
     } else {
         const Bitmap nothing({1, 1});
         UploadWhole(format, texture->Pixels().Pixels().empty() ? nothing : texture->Pixels(), 0);
-        Apply(texture->SamplingMode());
+        SetSampling(texture->SamplingMode());
     }
     if (texture->SamplingMode().filter == TextureFilter::Mipmapped) {
         UploadMipmaps(format, texture->Pixels());
@@ -63,6 +56,7 @@ const Geometry& Resources::GeometryOf(const std::shared_ptr<const Mesh>& mesh) {
 Picture& Resources::PictureOf(const std::shared_ptr<const RenderTexture>& texture) {
     Entry<Picture>& entry = pictures[texture->Id()];
     entry.original = texture;
+    entry.copy.sampling = texture->SamplingMode();
     return entry.copy;
 }
 

@@ -16,6 +16,8 @@ namespace Tolva::Engine::Gl {
 /// A target that keeps its pixels from frame to frame, and what they show.
 struct Picture {
     std::optional<Target> target;
+    /// How its colour is read where it is drawn as a texture, which its target is made with.
+    Sampling sampling;
     std::vector<Footprint> footprints;
     std::uint64_t timesDrawn = 0;
     /// Around all that has been drawn since the picture was last copied to the window.

@@ -7,7 +7,8 @@
 
 namespace Tolva::Engine::Gl {
 
-Target::Target(glm::ivec2 size, const PixelFormat& format, int samples, Depth depthUse) : size(size), samples(samples) {
+Target::Target(glm::ivec2 size, const PixelFormat& format, int samples, Depth depthUse, const Sampling& sampling)
+    : size(size), samples(samples) {
     const bool hasDepth = samples > 0 || depthUse == Depth::With;
     if (samples > 0) {
         GLint mostSamples = 0;
@@ -21,7 +22,7 @@ Target::Target(glm::ivec2 size, const PixelFormat& format, int samples, Depth de
     } else {
         Gl::Bind(TextureUnit::Main, color);
         format.Define(size);
-        SetSampling(GL_LINEAR, GL_LINEAR);
+        SetSampling(sampling);
         if (hasDepth) {
             Gl::Bind(TextureUnit::Main, depth);
             glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, size.x, size.y);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Bitmap.h"
+#include "engine/render/Texture.h"
 #include "engine/render/gl/GlObject.h"
 #include "engine/render/gl/PixelFormat.h"
 
@@ -13,7 +14,9 @@ public:
     enum class Depth { With, Without };
 
     /// Throws `std::runtime_error` if the driver cannot make it. A multisampled target is always RGBA and has depth.
-    Target(glm::ivec2 size, const PixelFormat& format, int samples = 0, Depth depth = Depth::With);
+    /// `sampling` is how its colour is read.
+    Target(glm::ivec2 size, const PixelFormat& format, int samples = 0, Depth depth = Depth::With,
+           const Sampling& sampling = {});
 
     glm::ivec2 Size() const { return size; }
     int Samples() const { return samples; }

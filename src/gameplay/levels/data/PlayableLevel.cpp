@@ -60,10 +60,8 @@ std::optional<std::string_view> FaultOf(const LevelData& level) {
             return "a colour that fills no column";
         }
     }
-    if (std::ranges::all_of(level.columns, [&](const Column& column) {
-            return column.items.empty() || IsSolved(column, column.maxItemsCount, colorCounts);
-        })) {
-        return "nothing left to play";
+    if (IsWon(level.columns, level.columns.size(), 0)) {
+        return NOTHING_LEFT_TO_PLAY;
     }
     return std::nullopt;
 }
@@ -85,6 +83,18 @@ bool OffersAMove(const LevelData& level, bool hasExtraColumn) {
         }
     }
     return false;
+}
+
+bool IsWon(std::span<const Column> columns, size_t authoredCount, int extraHeight) {
+    const std::map<int, int> colorCounts = CountColors(columns);
+    for (size_t index = 0; index < columns.size(); ++index) {
+        const Column& column = columns[index];
+        const int height = index < authoredCount ? column.maxItemsCount : extraHeight;
+        if (!column.items.empty() && !IsSolved(column, height, colorCounts)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace Tolva::Gameplay

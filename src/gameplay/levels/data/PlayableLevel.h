@@ -26,6 +26,13 @@ std::optional<std::string_view> FaultOf(const LevelData& level);
 /// `hasExtraColumn` the extra column, grown by a slot, takes any ring. For a level that FaultOf lets through.
 bool OffersAMove(const LevelData& level, bool hasExtraColumn);
 
+/// The fault of a level, or of a saved state, that is won before its next move.
+inline constexpr std::string_view NOTHING_LEFT_TO_PLAY = "nothing left to play";
+
+/// Whether nothing is left to play: every column is empty or solved. The columns from `authoredCount` on are the extra
+/// column, which is solved at `extraHeight`; the others are solved when full.
+bool IsWon(std::span<const Column> columns, size_t authoredCount, int extraHeight);
+
 /// How many rings of each colour id the columns hold between them.
 std::map<int, int> CountColors(std::span<const Column> columns);
 

@@ -58,10 +58,8 @@ int DefaultLevelsController::LevelCompleteReward() const {
 }
 
 void DefaultLevelsController::LoadLevel() {
-    runner.LoadGuarded([this] {
-        const int index = TotalLevelIndex();
-        runner.Load(LevelAt(index), index >= TutorialLevelProvider::LEVELS_WITHOUT_EXTRA_COLUMN || !IsTutorial());
-    });
+    const int index = TotalLevelIndex();
+    runner.Load(LevelAt(index), index >= TutorialLevelProvider::LEVELS_WITHOUT_EXTRA_COLUMN || !IsTutorial());
 }
 
 void DefaultLevelsController::CompleteLevel() {

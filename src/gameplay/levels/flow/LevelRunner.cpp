@@ -2,7 +2,6 @@
 
 #include "contracts/gameplay/IGameContext.h"
 #include "contracts/gameplay/IGameStats.h"
-#include "gameplay/levels/data/PlayableLevel.h"
 #include "gameplay/levels/flow/LevelModelFactory.h"
 #include "gameplay/levels/saving/DefaultLevelPersistence.h"
 #include "gameplay/rules/LevelHistory.h"
@@ -23,17 +22,6 @@ void LevelRunner::Load(const LevelData& data, bool isExtraColumnAvailable) {
     isLeft = false;
     wonSubscription = currentLevel->LevelCompleted().Subscribe(onWon);
     levelLoaded.Raise();
-}
-
-void LevelRunner::LoadGuarded(const std::function<void()>& readAndLoad) {
-    try {
-        readAndLoad();
-    } catch (const UnplayableLevelError& error) {
-        if (!services.levelUnplayable) {
-            throw;
-        }
-        services.levelUnplayable(error);
-    }
 }
 
 void LevelRunner::RecordCompletion(GameType gameType, const LevelIndex& levelIndex) {

@@ -23,7 +23,6 @@ class IGameContext;
 class IGameStats;
 class ILevelModelFactory;
 class ILevelStatePersistence;
-class UnplayableLevelError;
 
 /// What the controller of a progression works with.
 struct LevelServices {
@@ -34,9 +33,6 @@ struct LevelServices {
     ILevelStatePersistence& levelStatePersistence;
     IGameContext& gameContext;
     IGameStats& gameStats;
-    /// Told of a level that cannot be played, in place of the caller of the load. Without it, the error reaches the
-    /// caller.
-    std::function<void(const UnplayableLevelError&)> levelUnplayable;
 };
 
 /// The part that both progressions share: holds the level in play, from its load to its completion.
@@ -51,9 +47,6 @@ public:
 
     /// Builds the level, resumed if the saved state is this level's, and raises LevelLoaded.
     void Load(const LevelData& data, bool isExtraColumnAvailable);
-    /// Runs `readAndLoad`, which reads a level and calls Load. When the level cannot be played, the services'
-    /// `levelUnplayable` hears of it, and the level in play stays.
-    void LoadGuarded(const std::function<void()>& readAndLoad);
     /// Fills the game context and the statistics, then raises LevelCompleted.
     void RecordCompletion(GameType gameType, const LevelIndex& levelIndex);
     /// The progression has moved past the level: its saved state is erased, and it is never saved again.

@@ -67,7 +67,7 @@ LevelLayoutType SpecialLevelsController::CurrentLayoutType() const {
 }
 
 void SpecialLevelsController::LoadLevel() {
-    runner.LoadGuarded([this] { runner.Load(CurrentProvider().GetLevelByCurrentIndex(), true); });
+    runner.Load(CurrentProvider().GetLevelByCurrentIndex(), true);
 }
 
 void SpecialLevelsController::CompleteLevel() {

@@ -51,18 +51,6 @@ int CheckHiddenCount(const Column& column, const Column* authoredQuestion) {
     return hidden;
 }
 
-void CheckNotWon(std::span<const Column> columns, int extraCap, size_t authoredCount) {
-    const std::map<int, int> colorCounts = CountColors(columns);
-    for (size_t index = 0; index < columns.size(); ++index) {
-        const Column& column = columns[index];
-        const int height = index < authoredCount ? column.maxItemsCount : extraCap;
-        if (!column.items.empty() && !IsSolved(column, height, colorCounts)) {
-            return;
-        }
-    }
-    Require(false, "nothing left to play");
-}
-
 /// Takes every step back, on a copy.
 void CheckHistory(std::span<const LevelMemento> steps, std::vector<Column> columns) {
     const auto columnAt = [&](int index) -> Column& {
@@ -105,7 +93,7 @@ void CheckLevelState(const LevelState& state, const GameFieldLayouts& layouts) {
         const bool isQuestion = level.levelDisplayType == LevelDisplayType::Question;
         column.hiddenItemsCount = CheckHiddenCount(column, isQuestion ? authored : nullptr);
     }
-    CheckNotWon(columns, extraCap, authoredCount);
+    Require(!IsWon(columns, authoredCount, extraCap), NOTHING_LEFT_TO_PLAY);
     CheckHistory(state.undoHistory, std::move(columns));
 }
 

@@ -2,14 +2,16 @@
 
 #include "contracts/core/IPreferences.h"
 #include "contracts/gameplay/IGameTypeController.h"
+#include "contracts/gameplay/ILevelsController.h"
 #include "contracts/gameplay/ISpecialLevelsController.h"
 
 namespace Tolva::Gameplay {
 
 SpecialModeService::SpecialModeService(ISpecialLevelsController& specialLevelsController,
-                                       IGameTypeController& gameTypeController, Core::IPreferences& preferences)
+                                       IGameTypeController& gameTypeController, ILevelsController& levelsController,
+                                       Core::IPreferences& preferences)
     : specialLevelsController(specialLevelsController), gameTypeController(gameTypeController),
-      preferences(preferences) {
+      levelsController(levelsController), preferences(preferences) {
     subscriptions += specialLevelsController.LevelLoaded().Subscribe(
         [&preferences] { preferences.SetIsSpecialLevelInProgress(true); });
     subscriptions += specialLevelsController.LevelCompleted().Subscribe([this] { MarkCurrentLevelAsOver(); });
@@ -40,7 +42,7 @@ void SpecialModeService::Play() {
     MarkCurrentLevelAsNotCompleted();
     preferences.SetIsSpecialLevelInProgress(false);
     gameTypeController.SetGameType(GameType::Special);
-    gameTypeController.LevelsController().LoadLevel();
+    levelsController.LoadLevel();
 }
 
 void SpecialModeService::MarkCurrentLevelAsNotCompleted() {
@@ -50,7 +52,7 @@ void SpecialModeService::MarkCurrentLevelAsNotCompleted() {
 void SpecialModeService::Exit() {
     MarkCurrentLevelAsOver();
     gameTypeController.SetGameType(GameType::Default);
-    gameTypeController.LevelsController().LoadLevel();
+    levelsController.LoadLevel();
 }
 
 void SpecialModeService::MarkCurrentLevelAsOver() {

@@ -10,12 +10,14 @@ class IPreferences;
 namespace Tolva::Gameplay {
 
 class IGameTypeController;
+class ILevelsController;
 class ISpecialLevelsController;
 
 class SpecialModeService final : public ISpecialModeService {
 public:
+    /// `levelsController` follows the game type, and is where the levels of either type are loaded.
     SpecialModeService(ISpecialLevelsController& specialLevelsController, IGameTypeController& gameTypeController,
-                       Core::IPreferences& preferences);
+                       ILevelsController& levelsController, Core::IPreferences& preferences);
 
     Gameplay::LevelLayoutType LevelLayoutType() const override;
     bool IsLevelInProgress() const override;
@@ -32,6 +34,7 @@ private:
 
     ISpecialLevelsController& specialLevelsController;
     IGameTypeController& gameTypeController;
+    ILevelsController& levelsController;
     Core::IPreferences& preferences;
     Engine::Subscriptions subscriptions;
 };
