@@ -16,11 +16,11 @@ namespace {
 template <typename T>
 void ReplaceOtherType(Engine::KeyValueStore& store, std::string_view key, const T& value) {
     if constexpr (std::is_same_v<T, int>) {
-        if (store.HasKey(key) && store.GetInt(key, 0) != store.GetInt(key, 1)) {
+        if (store.HasKey(key) && !store.HoldsInt(key)) {
             store.SetInt(key, value);
             store.Flush();
         }
-    } else if (store.HasKey(key) && store.GetString(key, "") != store.GetString(key, "-")) {
+    } else if (store.HasKey(key) && !store.HoldsString(key)) {
         store.SetString(key, value);
         store.Flush();
     }

@@ -299,12 +299,6 @@ KeyValueStore::~KeyValueStore() {
     Flush();
 }
 
-template <typename T>
-const T* KeyValueStore::Find(std::string_view key) const {
-    const auto found = values.find(key);
-    return found != values.end() ? std::get_if<T>(&found->second) : nullptr;
-}
-
 int KeyValueStore::GetInt(std::string_view key, int defaultValue) const {
     const auto* value = Find<int>(key);
     return value != nullptr ? *value : defaultValue;

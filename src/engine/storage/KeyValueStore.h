@@ -47,6 +47,9 @@ public:
     ~KeyValueStore();
 
     bool HasKey(std::string_view key) const { return values.contains(key); }
+    /// Whether the key holds a value of that type, which its Get reads back rather than the default.
+    bool HoldsInt(std::string_view key) const { return Find<int>(key) != nullptr; }
+    bool HoldsString(std::string_view key) const { return Find<std::string>(key) != nullptr; }
     int GetInt(std::string_view key, int defaultValue = 0) const;
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
@@ -72,7 +75,10 @@ private:
     class Database;
 
     template <typename T>
-    const T* Find(std::string_view key) const;
+    const T* Find(std::string_view key) const {
+        const auto found = values.find(key);
+        return found != values.end() ? std::get_if<T>(&found->second) : nullptr;
+    }
     void Set(std::string_view key, Value value);
     enum class Attempt { Now, EndOfBatch, Retry };
 
