@@ -25,7 +25,9 @@ namespace Tolva::Gameplay {
 /// even then gets the scenery raised past the caption and the top of the screen, for no lifted ring ever stands in
 /// front of it. The picture is shown once: its sky goes on above it as its top row, its ground below as its bottom row,
 /// and to either side each row fades from the picture's edge into its commonest colour, so that the sky, the horizon
-/// and the ground go on without any of its objects.
+/// and the ground go on without any of its objects. Where the scenery comes up behind the level's caption, a patch of
+/// the sky just above the scenery, feathered at its edges, lies under the caption, so that it never stands on a tall
+/// detail.
 ///
 /// The picture is rasterised on a worker, pixel for pixel, at the scale that it is shown at; until then the template's
 /// sketch stands in.
@@ -84,6 +86,7 @@ private:
     Engine::Task<> RasteriseOnWorker(glm::ivec2 size, float scale);
     void AddPicture(std::span<const Strip> strips, glm::vec2 screenSize, const Placement& placement, bool extends);
     void AddParts(glm::vec2 screenSize, const Placement& placement);
+    void AddCaptionPatch(std::span<const Strip> strips, glm::vec2 screenSize, const Placement& placement);
 
     std::shared_ptr<const BackgroundTemplate> background;
     std::vector<const Engine::Transform*> bones;
