@@ -1,6 +1,7 @@
 #include "app/installers/UIInstaller.h"
 #include "engine/assets/AssetFiles.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Svg.h"
 #include "engine/ui/RectTransform.h"
@@ -97,6 +98,32 @@ protected:
             }
             placed.push_back(column);
         }
+    }
+
+    /// Whether whatever of the background is drawn last over any of the caption's pixels is one plain colour that
+    /// covers the whole caption, so that no picture or moving part shows through behind it.
+    bool IsCaptionOnPlainColour(const Rect& caption) {
+        auto& background = *game->Game().ground.Object().FindInChildren<Gameplay::BackgroundView>();
+        Engine::DrawQueue queue;
+        background.Submit(queue, game->Game().cameraController.MainCamera());
+        const auto vertices = queue.Lists().at(0).list->Vertices();
+        const Rect inside = Rect::FromCorners(caption.Min() + 1.0f, caption.Max() - 1.0f);
+        bool isPlain = false;
+        for (std::size_t quad = 0; quad + 4 <= vertices.size(); quad += 4) {
+            glm::vec2 min(std::numeric_limits<float>::max());
+            glm::vec2 max = -min;
+            bool isOneColour = true;
+            for (std::size_t corner = quad; corner < quad + 4; ++corner) {
+                min = glm::min(min, glm::vec2(vertices[corner].position));
+                max = glm::max(max, glm::vec2(vertices[corner].position));
+                isOneColour = isOneColour && vertices[corner].uv == vertices[quad].uv && vertices[corner].color.a == 255;
+            }
+            const Rect drawn = Rect::FromCorners(min, max);
+            if (!drawn.Intersect(inside).IsEmpty()) {
+                isPlain = isOneColour && drawn.Contains(inside.Min()) && drawn.Contains(inside.Max());
+            }
+        }
+        return isPlain;
     }
 
     std::map<std::string, std::shared_ptr<const Gameplay::BackgroundTemplate>> pictures;
@@ -219,9 +246,10 @@ TEST_F(Framing, EveryBackgroundShowsOnceBigEnoughAndClearOfTheCaptionAndOfEveryL
                         << "behind the buttons with room below the bar";
                 }
                 // Only a board that leaves no room beside the caption even for the smallest scenery puts the
-                // scenery behind the caption.
+                // scenery behind the caption, and then plain sky lies under the caption.
                 if (scenery.band.x < captionBottom - 1) {
-                    EXPECT_GT(scenery.smallestHeight, besideCaption - 2) << "the caption stands on the scenery";
+                    EXPECT_GT(scenery.smallestHeight, besideCaption - 2) << "the scenery rose past the caption";
+                    EXPECT_TRUE(IsCaptionOnPlainColour(caption)) << "the caption stands on the scenery";
                 }
             }
         }
