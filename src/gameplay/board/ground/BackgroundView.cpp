@@ -102,21 +102,17 @@ void BackgroundView::Submit(Engine::DrawQueue& queue, const Engine::Camera& came
     const glm::vec2 screenSize = camera.PixelSize();
     const Placement placement = Place(screenSize);
     list.Clear();
+    const Strip sketch{background->sketch, {{0, 0}, background->picture->Size()}};
     if (!isCurrent()) {
         // Under what there is of an earlier raster, which may not reach as far.
-        const Strip sketch{background->sketch, {{0, 0}, background->picture->Size()}};
         AddPicture({&sketch, 1}, screenSize, placement, true);
     }
     // Only a raster of the whole width has the edge columns that go on to either side.
     const bool isWhole = !raster.strips.empty() && raster.strips.front().sides != nullptr;
     AddPicture(raster.strips, screenSize, placement, isCurrent() || isWhole);
     AddParts(screenSize, placement);
-    if (isCurrent() || isWhole) {
-        AddCaptionPatch(raster.strips, screenSize, placement);
-    } else {
-        const Strip sketch{background->sketch, {{0, 0}, background->picture->Size()}};
-        AddCaptionPatch({&sketch, 1}, screenSize, placement);
-    }
+    // Any raster has the sky's colour at the same row of the picture.
+    AddCaptionPatch(raster.strips.empty() ? std::span<const Strip>(&sketch, 1) : raster.strips, screenSize, placement);
     queue.Add(Engine::DrawQueue::ListEntry{.list = &list, .sortingOrder = BEHIND_EVERYTHING, .isInPixels = true});
 }
 
