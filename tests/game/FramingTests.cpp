@@ -116,7 +116,8 @@ protected:
             for (std::size_t corner = quad; corner < quad + 4; ++corner) {
                 min = glm::min(min, glm::vec2(vertices[corner].position));
                 max = glm::max(max, glm::vec2(vertices[corner].position));
-                isOneColour = isOneColour && vertices[corner].uv == vertices[quad].uv && vertices[corner].color.a == 255;
+                isOneColour =
+                    isOneColour && vertices[corner].uv == vertices[quad].uv && vertices[corner].color.a == 255;
             }
             const Rect drawn = Rect::FromCorners(min, max);
             if (!drawn.Intersect(inside).IsEmpty()) {

@@ -216,8 +216,8 @@ void BackgroundView::AddCaptionPatch(std::span<const Strip> strips, glm::vec2 sc
                 const std::uint8_t alpha = isInside ? 255 : 0;
                 return Engine::DrawVertex{{xs[x], ys[y], 0}, uv, {255, 255, 255, alpha}};
             };
-            list.AddQuad({corner(column, row), corner(column + 1, row), corner(column + 1, row + 1),
-                          corner(column, row + 1)});
+            list.AddQuad(
+                {corner(column, row), corner(column + 1, row), corner(column + 1, row + 1), corner(column, row + 1)});
         }
     }
 }
