@@ -257,5 +257,32 @@ TEST_F(Framing, EveryBackgroundShowsOnceBigEnoughAndClearOfTheCaptionAndOfEveryL
     }
 }
 
+TEST_F(Framing, TheSkyUnderTheCaptionGoesWithTheCaption) {
+    Launch(R"({"ads": {"no_fill": true}})");
+    game->Dismiss();
+    App::ProjectInstaller& project = game->Project();
+    // The lighthouse stands under the caption of a wide screen.
+    for (const Core::StorageItem& background : project.storage.GetItems(Core::StorageCategory::Background)) {
+        if (background.id == "background_2") {
+            project.inventory.TryAdd(background);
+            project.inventory.TrySelect(background);
+        }
+    }
+    game->Game().levelsController.LoadLevelWithIndex(2);
+    game->Dismiss();
+    game->Host().screen.SetSize({1280, 720});
+    game->RunFrame();
+    const Engine::SceneObject& caption = *game->Ui().root.FindChild("level");
+    const Rect area = caption.Get<Engine::RectTransform>().ScreenRect();
+    ASSERT_TRUE(caption.IsActiveInHierarchy());
+    EXPECT_TRUE(IsCaptionOnPlainColour(area));
+
+    // The first tap of a level hides the caption, and the scenery shows whole again.
+    game->TapColumn(0);
+    game->RunFrame();
+    ASSERT_FALSE(caption.IsActiveInHierarchy());
+    EXPECT_FALSE(IsCaptionOnPlainColour(area)) << "sky where no caption is";
+}
+
 } // namespace
 } // namespace Tolva::Tests

@@ -190,7 +190,7 @@ void BackgroundView::AddCaptionPatch(std::span<const Strip> strips, glm::vec2 sc
     const glm::vec2 caption = glm::vec2(room.captionTop, room.captionBottom) * screenSize.y;
     const float bandTop = placement.top + detail.x * placement.scale;
     const float bandBottom = placement.top + detail.y * placement.scale;
-    if (room.captionRight <= room.captionLeft || detail.y <= detail.x || bandTop >= caption.y ||
+    if (!isCaptionShown || room.captionRight <= room.captionLeft || detail.y <= detail.x || bandTop >= caption.y ||
         bandBottom <= caption.x) {
         return;
     }

@@ -58,6 +58,8 @@ public:
     /// Keeps the scenery below the HUD's bar where it can, so that the caption stands on sky, and always above the
     /// highest ring that the board can lift.
     void SetRoom(const SceneryRoom& value) { room = value; }
+    /// A hidden caption needs no sky under it.
+    void SetCaptionShown(bool isShown) { isCaptionShown = isShown; }
     /// Where the picture stands on a screen of this size, centred across it.
     Placement Place(glm::vec2 pixels) const;
     /// What a frame on a screen of this size shows. The sketch stands in for a picture not yet rasterised.
@@ -91,6 +93,7 @@ private:
     std::shared_ptr<const BackgroundTemplate> background;
     std::vector<const Engine::Transform*> bones;
     SceneryRoom room;
+    bool isCaptionShown = true;
     Raster raster;
     bool isRasterising = false;
     Engine::DrawList list;
