@@ -125,10 +125,18 @@ TEST_F(Skins, WhatMovesInTheMiddleOfABackgroundStaysInItsDetailBand) {
 /// A background of the shipped art, drawn by a camera of its own.
 class Backdrop : public EngineTest {
 protected:
-    const Engine::DrawList& Draw() {
+    const Engine::DrawList& Draw() const { return Draw(view); }
+    const Engine::DrawList& Draw(BackgroundView& shown) const {
         Engine::DrawQueue queue;
-        view.Submit(queue, camera);
+        shown.Submit(queue, camera);
+        // The list is the view's own, and outlives the queue.
         return *queue.Lists().at(0).list;
+    }
+    /// Once a worker has rasterised the picture for the screen.
+    const Engine::DrawList& DrawRasterised(BackgroundView& shown) {
+        Draw(shown);
+        RunFrames(2);
+        return Draw(shown);
     }
 
     /// Throws unless the quads cover the screen, each shows its texels as wide as they are high, and each band of the
@@ -235,12 +243,7 @@ TEST_F(Backdrop, GoesOnToEitherSideAsItsPlainRowsWithoutWhatStandsAtItsEdge) {
     host->screen.SetSize({400, 100});
     // No room at all: the smallest picture, 240 pixels wide, between sides of 80.
     narrow.SetRoom({.captionBottom = 0.5f, .top = 0.5f, .bottom = 0.5f});
-    Engine::DrawQueue sketched;
-    narrow.Submit(sketched, camera);
-    RunFrames(2);
-    Engine::DrawQueue queue;
-    narrow.Submit(queue, camera);
-    const Engine::DrawList& drawn = *queue.Lists().at(0).list;
+    const Engine::DrawList& drawn = DrawRasterised(narrow);
     EXPECT_EQ(narrow.Showing(host->screen.Size()).copies, 1);
     EXPECT_NEAR(narrow.Showing(host->screen.Size()).share, BackgroundView::SMALLEST_SHARE, 1e-4f);
 
@@ -298,12 +301,7 @@ TEST_F(Backdrop, LaysTheSkyJustAboveItsSceneryUnderACaptionThatTheSceneryComesUp
                        .captionRight = 0.7f,
                        .top = 41.0f / 120,
                        .bottom = ringTop / 120});
-        Engine::DrawQueue sketched;
-        tower.Submit(sketched, camera);
-        RunFrames(2);
-        Engine::DrawQueue queue;
-        tower.Submit(queue, camera);
-        const Engine::DrawList& drawn = *queue.Lists().at(0).list;
+        const Engine::DrawList& drawn = DrawRasterised(tower);
         const auto vertices = drawn.Vertices();
         // What is drawn last over the caption's middle.
         const Engine::Texture* last = nullptr;
