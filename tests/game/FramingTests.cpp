@@ -1,6 +1,7 @@
 #include "app/installers/UIInstaller.h"
 #include "engine/assets/AssetFiles.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Svg.h"
 #include "engine/ui/RectTransform.h"
@@ -97,6 +98,33 @@ protected:
             }
             placed.push_back(column);
         }
+    }
+
+    /// Whether whatever of the background is drawn last over any of the caption's pixels is one plain colour that
+    /// covers the whole caption, so that no picture or moving part shows through behind it.
+    bool IsCaptionOnPlainColour(const Rect& caption) {
+        auto& background = *game->Game().ground.Object().FindInChildren<Gameplay::BackgroundView>();
+        Engine::DrawQueue queue;
+        background.Submit(queue, game->Game().cameraController.MainCamera());
+        const auto vertices = queue.Lists().at(0).list->Vertices();
+        const Rect inside = Rect::FromCorners(caption.Min() + 1.0f, caption.Max() - 1.0f);
+        bool isPlain = false;
+        for (std::size_t quad = 0; quad + 4 <= vertices.size(); quad += 4) {
+            glm::vec2 min(std::numeric_limits<float>::max());
+            glm::vec2 max = -min;
+            bool isOneColour = true;
+            for (std::size_t corner = quad; corner < quad + 4; ++corner) {
+                min = glm::min(min, glm::vec2(vertices[corner].position));
+                max = glm::max(max, glm::vec2(vertices[corner].position));
+                isOneColour =
+                    isOneColour && vertices[corner].uv == vertices[quad].uv && vertices[corner].color.a == 255;
+            }
+            const Rect drawn = Rect::FromCorners(min, max);
+            if (!drawn.Intersect(inside).IsEmpty()) {
+                isPlain = isOneColour && drawn.Contains(inside.Min()) && drawn.Contains(inside.Max());
+            }
+        }
+        return isPlain;
     }
 
     std::map<std::string, std::shared_ptr<const Gameplay::BackgroundTemplate>> pictures;
@@ -219,13 +247,41 @@ TEST_F(Framing, EveryBackgroundShowsOnceBigEnoughAndClearOfTheCaptionAndOfEveryL
                         << "behind the buttons with room below the bar";
                 }
                 // Only a board that leaves no room beside the caption even for the smallest scenery puts the
-                // scenery behind the caption.
+                // scenery behind the caption, and then plain sky lies under the caption.
                 if (scenery.band.x < captionBottom - 1) {
-                    EXPECT_GT(scenery.smallestHeight, besideCaption - 2) << "the caption stands on the scenery";
+                    EXPECT_GT(scenery.smallestHeight, besideCaption - 2) << "the scenery rose past the caption";
+                    EXPECT_TRUE(IsCaptionOnPlainColour(caption)) << "the caption stands on the scenery";
                 }
             }
         }
     }
+}
+
+TEST_F(Framing, TheSkyUnderTheCaptionGoesWithTheCaption) {
+    Launch(R"({"ads": {"no_fill": true}})");
+    game->Dismiss();
+    App::ProjectInstaller& project = game->Project();
+    // The lighthouse stands under the caption of a wide screen.
+    for (const Core::StorageItem& background : project.storage.GetItems(Core::StorageCategory::Background)) {
+        if (background.id == "background_2") {
+            project.inventory.TryAdd(background);
+            project.inventory.TrySelect(background);
+        }
+    }
+    game->Game().levelsController.LoadLevelWithIndex(2);
+    game->Dismiss();
+    game->Host().screen.SetSize({1280, 720});
+    game->RunFrame();
+    const Engine::SceneObject& caption = *game->Ui().root.FindChild("level");
+    const Rect area = caption.Get<Engine::RectTransform>().ScreenRect();
+    ASSERT_TRUE(caption.IsActiveInHierarchy());
+    EXPECT_TRUE(IsCaptionOnPlainColour(area));
+
+    // The first tap of a level hides the caption, and the scenery shows whole again.
+    game->TapColumn(0);
+    game->RunFrame();
+    ASSERT_FALSE(caption.IsActiveInHierarchy());
+    EXPECT_FALSE(IsCaptionOnPlainColour(area)) << "sky where no caption is";
 }
 
 } // namespace

@@ -58,6 +58,9 @@ void UIInstaller::ConnectHud() {
     subscriptions += hud.captionArea.Changed().Subscribe(
         [this](const Engine::Rect& area) { game.boardFraming.SetCaptionArea(area); });
     game.boardFraming.SetCaptionArea(hud.captionArea.ScreenRect());
+    subscriptions +=
+        hud.levelText.ShownChanged().Subscribe([this](bool isShown) { game.ground.SetCaptionShown(isShown); });
+    game.ground.SetCaptionShown(hud.levelText.IsActiveAndEnabled());
 }
 
 UIPopupView& UIInstaller::CreateFinishView() {

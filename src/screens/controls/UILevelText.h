@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contracts/gameplay/GameType.h"
+#include "engine/runtime/Event.h"
 #include "engine/scene/Component.h"
 
 #include <string>
@@ -32,12 +33,18 @@ public:
 
     /// Throws std::out_of_range when no settings are meant for the current game type.
     void SetLevelId(int levelId);
+    /// Raised with true as the caption shows and with false as it hides.
+    const Engine::Event<bool>& ShownChanged() const { return shownChanged; }
 
 private:
+    void OnEnable() override { shownChanged.Raise(true); }
+    void OnDisable() override { shownChanged.Raise(false); }
+
     Engine::Text& levelText;
     std::vector<Settings> settings;
     const Gameplay::IGameTypeController* gameTypeController = nullptr;
     const Engine::Localization* localization = nullptr;
+    Engine::Event<bool> shownChanged;
 };
 
 } // namespace Tolva::Screens

@@ -125,10 +125,18 @@ TEST_F(Skins, WhatMovesInTheMiddleOfABackgroundStaysInItsDetailBand) {
 /// A background of the shipped art, drawn by a camera of its own.
 class Backdrop : public EngineTest {
 protected:
-    const Engine::DrawList& Draw() {
+    const Engine::DrawList& Draw() const { return Draw(view); }
+    const Engine::DrawList& Draw(BackgroundView& shown) const {
         Engine::DrawQueue queue;
-        view.Submit(queue, camera);
+        shown.Submit(queue, camera);
+        // The list is the view's own, and outlives the queue.
         return *queue.Lists().at(0).list;
+    }
+    /// Once a worker has rasterised the picture for the screen.
+    const Engine::DrawList& DrawRasterised(BackgroundView& shown) {
+        Draw(shown);
+        RunFrames(2);
+        return Draw(shown);
     }
 
     /// Throws unless the quads cover the screen, each shows its texels as wide as they are high, and each band of the
@@ -235,12 +243,7 @@ TEST_F(Backdrop, GoesOnToEitherSideAsItsPlainRowsWithoutWhatStandsAtItsEdge) {
     host->screen.SetSize({400, 100});
     // No room at all: the smallest picture, 240 pixels wide, between sides of 80.
     narrow.SetRoom({.captionBottom = 0.5f, .top = 0.5f, .bottom = 0.5f});
-    Engine::DrawQueue sketched;
-    narrow.Submit(sketched, camera);
-    RunFrames(2);
-    Engine::DrawQueue queue;
-    narrow.Submit(queue, camera);
-    const Engine::DrawList& drawn = *queue.Lists().at(0).list;
+    const Engine::DrawList& drawn = DrawRasterised(narrow);
     EXPECT_EQ(narrow.Showing(host->screen.Size()).copies, 1);
     EXPECT_NEAR(narrow.Showing(host->screen.Size()).share, BackgroundView::SMALLEST_SHARE, 1e-4f);
 
@@ -269,6 +272,65 @@ TEST_F(Backdrop, GoesOnToEitherSideAsItsPlainRowsWithoutWhatStandsAtItsEdge) {
     }
     EXPECT_GT(sidesSeen, 0);
     ExpectCoveredUnstretched(drawn);
+}
+
+TEST_F(Backdrop, LaysTheSkyJustAboveItsSceneryUnderACaptionThatTheSceneryComesUpBehind) {
+    // A dark sky over a light one, with a red tower in the scenery's band, under the caption's middle.
+    auto picture = std::make_shared<BackgroundTemplate>();
+    picture->picture = std::make_shared<const Engine::Svg>(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="120" viewBox="0 0 200 120">)"
+        R"(<rect x="0" y="0" width="200" height="10" fill="#20308F"/><rect x="0" y="10" width="200" height="50")"
+        R"( fill="#5DB2FF"/><rect x="0" y="60" width="200" height="60" fill="#7FE05A"/>)"
+        R"(<rect x="90" y="20" width="20" height="30" fill="#F0333F"/></svg>)");
+    picture->detail = {20, 50};
+    picture->sketch = std::make_shared<const Engine::Texture>(picture->picture->Rasterise({20, 12}));
+    BackgroundView& tower = CreateBackground(Root(), picture, performance).Get<BackgroundView>();
+    host->screen.SetSize({200, 120});
+    const Engine::Rect caption = Engine::Rect::FromCorners({60, 80}, {140, 120});
+    struct Case {
+        const char* room;
+        float ringTop; // In pixels from the top.
+        bool isPatched;
+    };
+    for (const auto& [name, ringTop, isPatched] :
+         {Case{"room below the caption", 120, false}, {"the scenery behind the caption", 50, true}}) {
+        SCOPED_TRACE(name);
+        tower.SetRoom({.captionBottom = 40.0f / 120,
+                       .captionTop = 0,
+                       .captionLeft = 0.3f,
+                       .captionRight = 0.7f,
+                       .top = 41.0f / 120,
+                       .bottom = ringTop / 120});
+        const Engine::DrawList& drawn = DrawRasterised(tower);
+        const auto vertices = drawn.Vertices();
+        // What is drawn last over the caption's middle.
+        const Engine::Texture* last = nullptr;
+        std::size_t lastQuad = 0;
+        for (const Engine::DrawList::Batch& batch : drawn.Batches()) {
+            for (std::size_t quad = batch.firstIndex / 6 * 4; quad < (batch.firstIndex + batch.indexCount) / 6 * 4;
+                 quad += 4) {
+                const Engine::Rect box =
+                    Engine::Rect::FromCorners(vertices[quad].position, vertices[quad + 2].position);
+                if (box.Contains(caption.Center()) && vertices[quad].color.a == 255) {
+                    last = batch.state.texture.get();
+                    lastQuad = quad;
+                }
+            }
+        }
+        ASSERT_NE(last, nullptr);
+        const glm::vec2 uv = vertices[lastQuad].uv;
+        const bool isPlain = vertices[lastQuad + 2].uv == uv;
+        EXPECT_EQ(isPlain, isPatched);
+        if (isPatched) {
+            const Engine::Rect box =
+                Engine::Rect::FromCorners(vertices[lastQuad].position, vertices[lastQuad + 2].position);
+            EXPECT_TRUE(box.Contains(caption.Min() + 0.5f) && box.Contains(caption.Max() - 0.5f));
+            const glm::ivec2 texel = glm::min(glm::ivec2(uv * glm::vec2(last->Size())), last->Size() - 1);
+            const Engine::Color32 colour = last->Pixels().At(texel.x, texel.y);
+            EXPECT_EQ(glm::ivec3(colour.r, colour.g, colour.b), glm::ivec3(0x5D, 0xB2, 0xFF))
+                << "not the sky just above the scenery";
+        }
+    }
 }
 
 TEST_F(Skins, AnExplosionPopsItsTargetInAndOutAndStopsWhereItStands) {

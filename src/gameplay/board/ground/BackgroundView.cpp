@@ -25,6 +25,8 @@ constexpr float BLEND_UNITS = 80;
 constexpr float SIDES_LEFT = 0.125f;
 constexpr float SIDES_COMMON = 0.375f;
 constexpr float SIDES_RIGHT = 1 - SIDES_LEFT;
+/// How far the patch of sky under the caption fades out around it, against the caption's height.
+constexpr float PATCH_FEATHER = 0.5f;
 
 /// Each row's commonest colour, taken as the middle of each channel, between the row's two edge pixels. Anything that
 /// stands at the edge is then not drawn out into a streak.
@@ -100,15 +102,17 @@ void BackgroundView::Submit(Engine::DrawQueue& queue, const Engine::Camera& came
     const glm::vec2 screenSize = camera.PixelSize();
     const Placement placement = Place(screenSize);
     list.Clear();
+    const Strip sketch{background->sketch, {{0, 0}, background->picture->Size()}};
     if (!isCurrent()) {
         // Under what there is of an earlier raster, which may not reach as far.
-        const Strip sketch{background->sketch, {{0, 0}, background->picture->Size()}};
         AddPicture({&sketch, 1}, screenSize, placement, true);
     }
     // Only a raster of the whole width has the edge columns that go on to either side.
     const bool isWhole = !raster.strips.empty() && raster.strips.front().sides != nullptr;
     AddPicture(raster.strips, screenSize, placement, isCurrent() || isWhole);
     AddParts(screenSize, placement);
+    // Any raster has the sky's colour at the same row of the picture.
+    AddCaptionPatch(raster.strips.empty() ? std::span<const Strip>(&sketch, 1) : raster.strips, screenSize, placement);
     queue.Add(Engine::DrawQueue::ListEntry{.list = &list, .sortingOrder = BEHIND_EVERYTHING, .isInPixels = true});
 }
 
@@ -178,6 +182,43 @@ void BackgroundView::AddParts(glm::vec2 screenSize, const Placement& placement) 
         };
         list.SetTexture(raster.parts[i]);
         list.AddQuad({corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1)}, {});
+    }
+}
+
+void BackgroundView::AddCaptionPatch(std::span<const Strip> strips, glm::vec2 screenSize, const Placement& placement) {
+    const glm::vec2 detail = background->detail;
+    const glm::vec2 caption = glm::vec2(room.captionTop, room.captionBottom) * screenSize.y;
+    const float bandTop = placement.top + detail.x * placement.scale;
+    const float bandBottom = placement.top + detail.y * placement.scale;
+    if (!isCaptionShown || room.captionRight <= room.captionLeft || detail.y <= detail.x || bandTop >= caption.y ||
+        bandBottom <= caption.x) {
+        return;
+    }
+    // Above the scenery's band there is only sky: its last row there gives the patch its colour.
+    const float skyRow = std::max(0.0f, detail.x - 1);
+    const auto strip = std::ranges::find_if(strips, [&](const Strip& each) { return each.part.max.y > skyRow; });
+    if (strip == strips.end() || strip->texture == nullptr) {
+        return;
+    }
+    const float v = (skyRow - strip->part.min.y) / (strip->part.max.y - strip->part.min.y);
+    const glm::vec2 uv(0.5f, std::clamp(v, 0.0f, 1.0f));
+    // Opaque over the caption, fading out around it; positions are from the screen's foot.
+    const float feather = PATCH_FEATHER * (caption.y - caption.x);
+    const float xs[] = {room.captionLeft * screenSize.x - feather, room.captionLeft * screenSize.x,
+                        room.captionRight * screenSize.x, room.captionRight * screenSize.x + feather};
+    const float ys[] = {screenSize.y - caption.y - feather, screenSize.y - caption.y, screenSize.y - caption.x,
+                        screenSize.y - caption.x + feather};
+    list.SetTexture(strip->texture);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const auto corner = [&](int x, int y) {
+                const bool isInside = x > 0 && x < 3 && y > 0 && y < 3;
+                const std::uint8_t alpha = isInside ? 255 : 0;
+                return Engine::DrawVertex{{xs[x], ys[y], 0}, uv, {255, 255, 255, alpha}};
+            };
+            list.AddQuad(
+                {corner(column, row), corner(column + 1, row), corner(column + 1, row + 1), corner(column, row + 1)});
+        }
     }
 }
 

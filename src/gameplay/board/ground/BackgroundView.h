@@ -25,7 +25,9 @@ namespace Tolva::Gameplay {
 /// even then gets the scenery raised past the caption and the top of the screen, for no lifted ring ever stands in
 /// front of it. The picture is shown once: its sky goes on above it as its top row, its ground below as its bottom row,
 /// and to either side each row fades from the picture's edge into its commonest colour, so that the sky, the horizon
-/// and the ground go on without any of its objects.
+/// and the ground go on without any of its objects. Where the scenery comes up behind the level's caption, a patch of
+/// the sky just above the scenery, feathered at its edges, lies under the caption, so that it never stands on a tall
+/// detail.
 ///
 /// The picture is rasterised on a worker, pixel for pixel, at the scale that it is shown at; until then the template's
 /// sketch stands in.
@@ -56,6 +58,8 @@ public:
     /// Keeps the scenery below the HUD's bar where it can, so that the caption stands on sky, and always above the
     /// highest ring that the board can lift.
     void SetRoom(const SceneryRoom& value) { room = value; }
+    /// A hidden caption needs no sky under it.
+    void SetCaptionShown(bool isShown) { isCaptionShown = isShown; }
     /// Where the picture stands on a screen of this size, centred across it.
     Placement Place(glm::vec2 pixels) const;
     /// What a frame on a screen of this size shows. The sketch stands in for a picture not yet rasterised.
@@ -84,10 +88,12 @@ private:
     Engine::Task<> RasteriseOnWorker(glm::ivec2 size, float scale);
     void AddPicture(std::span<const Strip> strips, glm::vec2 screenSize, const Placement& placement, bool extends);
     void AddParts(glm::vec2 screenSize, const Placement& placement);
+    void AddCaptionPatch(std::span<const Strip> strips, glm::vec2 screenSize, const Placement& placement);
 
     std::shared_ptr<const BackgroundTemplate> background;
     std::vector<const Engine::Transform*> bones;
     SceneryRoom room;
+    bool isCaptionShown = true;
     Raster raster;
     bool isRasterising = false;
     Engine::DrawList list;

@@ -20,6 +20,13 @@ void Ground::SetSceneryRoom(const SceneryRoom& room) {
     }
 }
 
+void Ground::SetCaptionShown(bool isShown) {
+    isCaptionShown = isShown;
+    if (currentBackground) {
+        currentBackground->Get<BackgroundView>().SetCaptionShown(isShown);
+    }
+}
+
 void Ground::Awake() {
     const DimensionsType type = services->gameplaySettingsProvider.Settings().dimensionsType;
     const auto placement = std::ranges::find(contentSettings, type, &ContentViewSettings::dimensionsType);
@@ -55,6 +62,7 @@ void Ground::UpdateBackground(const std::shared_ptr<const BackgroundSkinSettings
     if (settings->background) {
         currentBackground = CreateBackground(parts.content, settings->background, services->performanceService);
         SetSceneryRoom(sceneryRoom);
+        SetCaptionShown(isCaptionShown);
     }
 }
 

@@ -58,6 +58,8 @@ public:
     void PlayEffect();
     /// Keeps the background's scenery in this room.
     void SetSceneryRoom(const SceneryRoom& room);
+    /// Whether the level's caption shows, and so whether the background lays sky under it.
+    void SetCaptionShown(bool isShown);
 
 private:
     void Awake() override;
@@ -73,6 +75,7 @@ private:
     std::shared_ptr<const BackgroundSkinSettings> currentBackgroundSettings;
     Engine::Handle<Engine::SceneObject> currentBackground;
     SceneryRoom sceneryRoom;
+    bool isCaptionShown = true;
     Engine::Subscription skinChanged;
 };
 

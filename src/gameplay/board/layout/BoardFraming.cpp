@@ -95,7 +95,13 @@ void BoardFraming::Fit() {
     }
     const float top = 1 - area.Max().y / screenSize.y;
     const float captionBottom = captionArea.IsEmpty() ? top : std::min(top, 1 - captionArea.Min().y / screenSize.y);
-    fitted.Raise({.captionBottom = captionBottom, .top = top, .bottom = 1 - highest / screenSize.y});
+    SceneryRoom room{.captionBottom = captionBottom, .top = top, .bottom = 1 - highest / screenSize.y};
+    if (!captionArea.IsEmpty()) {
+        room.captionTop = 1 - captionArea.Max().y / screenSize.y;
+        room.captionLeft = captionArea.Min().x / screenSize.x;
+        room.captionRight = captionArea.Max().x / screenSize.x;
+    }
+    fitted.Raise(room);
 }
 
 Engine::Rect BoardFraming::FieldSeenFrom(glm::vec3 eye) const {
