@@ -284,6 +284,19 @@ TEST_F(Store, NamesItsFileWhenItCannotStartAndWritesThroughNoLink) {
     }
 }
 
+TEST_F(Store, ThatCannotBeMadeNamesItsFileAndIsNotTakenForADamagedOne) {
+    // As on a full disk: the new file is there, but nothing can be written to it.
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit noRoom{1, limit.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &noRoom), 0);
+    EXPECT_THAT([&] { KeyValueStore{file}; },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr(file.string() + ": disk I/O error")));
+    setrlimit(RLIMIT_FSIZE, &limit);
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged"));
+}
+
 TEST_F(Store, CannotBeKilledThroughAnImmutableFileBesideIt) {
     const std::string shared = file.string() + "-shm";
     WriteFileAtomically(shared, "");

@@ -132,6 +132,10 @@ public:
         } catch (const DamagedFile&) {
             throw;
         } catch (const std::runtime_error& error) {
+            // A new store holds nothing to read, and the error says why it cannot be made: a full disk, say.
+            if (std::error_code unknown; fs::file_size(file, unknown) == 0 && !unknown) {
+                throw;
+            }
             // Another program has the file open, say. What it holds is read all the same, through a connection that
             // only reads; a later one that has the file to itself saves.
             Connect(Sharing::ReadOnly);
