@@ -14,14 +14,17 @@ namespace {
 
 using Core::LogCategory;
 
+std::optional<std::filesystem::path> StorageDirectoryOf(const Platform& platform) {
+    const std::optional<std::string> support = platform.native.DirectoryPath(Device::Directory::ApplicationSupport);
+    return support ? std::optional(std::filesystem::path(*support) / platform.application.identifier) : std::nullopt;
+}
+
 std::optional<std::filesystem::path> MakeStorageDirectory(const Platform& platform) {
     try {
-        const std::optional<std::string> support = platform.native.DirectoryPath(Device::Directory::ApplicationSupport);
-        if (!support) {
-            return std::nullopt;
+        std::optional<std::filesystem::path> directory = StorageDirectoryOf(platform);
+        if (directory) {
+            Engine::MakeOwnFolder(*directory);
         }
-        std::filesystem::path directory = std::filesystem::path(*support) / platform.application.identifier;
-        Engine::MakeOwnFolder(directory);
         return directory;
     } catch (const std::exception& error) {
         Core::DevLog::LogException(LogCategory::Orvane, error);
@@ -32,7 +35,12 @@ std::optional<std::filesystem::path> MakeStorageDirectory(const Platform& platfo
 } // namespace
 
 OrvaneCore::OrvaneCore(OrvaneCoreOptions options, OrvaneNetworking& networking)
-    : options(std::move(options)), networking(networking) {}
+    : options(std::move(options)), networking(networking) {
+    // As the game starts, so that a link, a pipe or a device in the folder's place ends it with one line.
+    if (const auto directory = StorageDirectoryOf(networking.GetPlatform())) {
+        Engine::CheckOwnFolder(*directory);
+    }
+}
 
 Engine::Task<> OrvaneCore::Configure() {
     Core::DevLog::Debug(LogCategory::Orvane, "core start configure");

@@ -34,6 +34,7 @@ enum class NetworkReachability { NotReachable, ViaCarrierDataNetwork, ViaLocalAr
 class OrvaneCore final : public Core::Singleton<OrvaneCore> {
 public:
     /// It wakes on the production server, whatever the options say.
+    /// Throws std::runtime_error when a link, a pipe or a device stands where its folder belongs.
     OrvaneCore(OrvaneCoreOptions options, OrvaneNetworking& networking);
 
     /// Fails as OrvaneNetworking::Configure does; the core counts as configured all the same.

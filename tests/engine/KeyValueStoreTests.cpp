@@ -260,11 +260,15 @@ TEST_F(Store, NamesItsFileWhenItCannotStartAndWritesThroughNoLink) {
         {"store.db is a link", [&] { std::filesystem::create_symlink(directory.Path() / "made.db", file); }},
         {"store.db is a pipe", [&] { mkfifo(file.c_str(), 0600); }},
         {"store.db-wal is a pipe", [&] { mkfifo((file.string() + "-wal").c_str(), 0600); }},
+        // SQLite opens the rollback journal as it makes a new store, and as it opens any store to see whether the
+        // last commit was cut short.
+        {"store.db-journal is a link", [&] { std::filesystem::create_symlink(outside, file.string() + "-journal"); }},
+        {"store.db-journal is a pipe", [&] { mkfifo((file.string() + "-journal").c_str(), 0600); }},
         {"none/store.db: No such file", [] {}, directory.Path() / "none" / "store.db"},
     };
     for (const Case& bad : cases) {
         SCOPED_TRACE(bad.complaint);
-        for (const char* suffix : {"", "-wal", "-shm"}) {
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
             std::filesystem::remove(file.string() + suffix);
         }
         WriteFileAtomically(outside, "kept");
@@ -278,6 +282,19 @@ TEST_F(Store, NamesItsFileWhenItCannotStartAndWritesThroughNoLink) {
         EXPECT_EQ(ReadFile(outside), "kept");
         EXPECT_FALSE(std::filesystem::exists(directory.Path() / "made.db"));
     }
+}
+
+TEST_F(Store, ThatCannotBeMadeNamesItsFileAndIsNotTakenForADamagedOne) {
+    // As on a full disk: the new file is there, but nothing can be written to it.
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit noRoom{1, limit.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &noRoom), 0);
+    EXPECT_THAT([&] { KeyValueStore{file}; },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr(file.string() + ": disk I/O error")));
+    setrlimit(RLIMIT_FSIZE, &limit);
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged"));
 }
 
 TEST_F(Store, CannotBeKilledThroughAnImmutableFileBesideIt) {

@@ -76,6 +76,34 @@ TEST_F(OwnFiles, RefuseALinkAPipeOrADeviceUnderTheGamesNameAndTouchNothingThroug
     }
 }
 
+TEST_F(OwnFiles, RefuseALinkAPipeOrADeviceUnderAFoldersName) {
+    const fs::path folder = data / "tickets";
+    fs::create_directory(outside);
+    fs::permissions(outside, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    const std::pair<const char*, std::function<bool()>> stands[] = {
+        {"a link", [&] { return symlink(outside.c_str(), folder.c_str()) == 0; }},
+        {"a link", [&] { return symlink((directory.Path() / "nowhere").c_str(), folder.c_str()) == 0; }},
+        {"a pipe", [&] { return mkfifo(folder.c_str(), 0600) == 0; }},
+        {"a device", [&] { return mknod(folder.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0; }},
+    };
+    for (const auto& [what, make] : stands) {
+        for (const auto& [use, run] : std::initializer_list<std::pair<const char*, std::function<void()>>>{
+                 {"checked", [&] { CheckOwnFolder(folder); }},
+                 {"made", [&] { MakeOwnFolder(folder); }},
+             }) {
+            SCOPED_TRACE(fmt::format("{}, {}", what, use));
+            fs::remove(folder);
+            if (!make()) {
+                std::printf("[  SKIPPED ] %s cannot be made here\n", what);
+                continue;
+            }
+            EXPECT_THAT(run, testing::ThrowsMessage<std::runtime_error>(HasSubstr(folder.string() + " is " + what)));
+            EXPECT_EQ(ModeOf(outside), 0705U);
+            EXPECT_FALSE(fs::exists(directory.Path() / "nowhere"));
+        }
+    }
+}
+
 TEST_F(OwnFiles, AreMadePrivateAndOnlyThoseOfTheGamesNamesAreMended) {
     // What the game makes, whatever the process's mask.
     OpenOwnFile(data / "made.jsonl", O_WRONLY | O_CREAT);

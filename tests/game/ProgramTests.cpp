@@ -166,6 +166,19 @@ TEST_F(Programs, AnswerBadInputWithOneClearLineAndAFailure) {
                          Process::Built("tolva"),
                          true});
     }
+    // The game's folders: the tickets and the local services' own.
+    for (const char* name : {"tickets", "com.harrowdell.tolva"}) {
+        cases.push_back({dataWith(name, [&](const fs::path& link) { fs::create_symlink(directory.Path(), link); }),
+                         fmt::format("{} is a link", name),
+                         {},
+                         Process::Built("tolva"),
+                         true});
+        cases.push_back({dataWith(name, [](const fs::path& pipe) { mkfifo(pipe.c_str(), 0600); }),
+                         fmt::format("{} is a pipe", name),
+                         {},
+                         Process::Built("tolva"),
+                         true});
+    }
     cases.push_back(
         {dataWith("prefs.db", [&](const fs::path& link) { fs::create_symlink(outside.string() + ".db", link); }),
          "prefs.db is a link",

@@ -127,7 +127,8 @@ bool CheckOwnFolder(const fs::path& path) {
     if (!Look(path, status)) {
         return false;
     }
-    if (S_ISLNK(status.st_mode)) {
+    // A plain file there is no folder that could be written, and fails as such; nothing else may be gone through.
+    if (!S_ISDIR(status.st_mode) && !S_ISREG(status.st_mode)) {
         Refuse(path, status, "a folder");
     }
     if (S_ISDIR(status.st_mode) && IsMendable(status)) {

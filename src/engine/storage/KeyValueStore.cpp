@@ -50,7 +50,9 @@ void CheckLength(const fs::path& file) {
     }
 }
 
-constexpr const char* JOURNALS[] = {"-wal", "-shm"};
+/// Beside the write-ahead log and an older version's shared memory, the rollback journal: SQLite opens it as it makes a
+/// new store, and as it opens any store to see whether a commit was cut short.
+constexpr const char* JOURNALS[] = {"-wal", "-shm", "-journal"};
 
 /// A journal takes the store's mode as it is made. One made while the store could only be read could not be written
 /// once the store can, so it follows the store's mode again.
@@ -75,11 +77,15 @@ fs::path MoveAside(const fs::path& file) {
     for (int number = 2; fs::exists(target); ++number) {
         target = fmt::format("{}.damaged-{}", file.string(), number);
     }
-    for (const char* suffix : {"-wal", "-shm", ""}) {
+    const auto move = [&](const char* suffix) {
         if (fs::exists(file.string() + suffix)) {
             fs::rename(file.string() + suffix, target + suffix);
         }
+    };
+    for (const char* suffix : JOURNALS) {
+        move(suffix);
     }
+    move("");
     return target;
 }
 
@@ -126,6 +132,10 @@ public:
         } catch (const DamagedFile&) {
             throw;
         } catch (const std::runtime_error& error) {
+            // A new store holds nothing to read, and the error says why it cannot be made: a full disk, say.
+            if (std::error_code unknown; fs::file_size(file, unknown) == 0 && !unknown) {
+                throw;
+            }
             // Another program has the file open, say. What it holds is read all the same, through a connection that
             // only reads; a later one that has the file to itself saves.
             Connect(Sharing::ReadOnly);
