@@ -7,6 +7,7 @@
 #include <functional>
 #include <limits>
 #include <locale>
+#include <memory>
 #include <optional>
 
 namespace Tolva::Tests {
@@ -144,12 +145,14 @@ TEST_F(Preferences, ReplaceAStoredValueOfAnotherTypeAtOnceByTheOneThatTheGameGoe
     for (const auto& [key, read] : keys) {
         for (const char* value : damaged) {
             SCOPED_TRACE(fmt::format("{} = {}", key, value));
-            sqlite3* database = nullptr;
-            ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
-            const std::string sql = fmt::format("INSERT OR REPLACE INTO prefs VALUES ('{}', {})", key, value);
-            const int written = sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr);
-            sqlite3_close(database);
-            ASSERT_EQ(written, SQLITE_OK);
+            {
+                sqlite3* opened = nullptr;
+                const int open = sqlite3_open(file.c_str(), &opened);
+                const std::unique_ptr<sqlite3, int (*)(sqlite3*)> database(opened, sqlite3_close);
+                ASSERT_EQ(open, SQLITE_OK);
+                const std::string sql = fmt::format("INSERT OR REPLACE INTO prefs VALUES ('{}', {})", key, value);
+                ASSERT_EQ(sqlite3_exec(database.get(), sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+            }
 
             std::string held;
             {
@@ -158,7 +161,7 @@ TEST_F(Preferences, ReplaceAStoredValueOfAnotherTypeAtOnceByTheOneThatTheGameGoe
                 const Core::Preferences preferences(persistence, host->clock, "1.0.0");
                 const double used = read(persistence, preferences);
                 EXPECT_EQ(read(persistence, preferences), used);
-                EXPECT_EQ(store.GetInt(key, 0), store.GetInt(key, 1)); // An int.
+                EXPECT_TRUE(store.HoldsInt(key));
                 held = fmt::format("{} {}", store.GetInt(key, -1), store.GetString(key, "-"));
             }
             // The next launch finds what this one went on with.
