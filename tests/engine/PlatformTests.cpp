@@ -1,4 +1,5 @@
 #include "engine/audio/AudioSource.h"
+#include "engine/platform/DesktopSystem.h"
 #include "engine/platform/DeviceSettings.h"
 #include "engine/platform/Echo.h"
 #include "engine/platform/LaunchRequest.h"
@@ -10,6 +11,7 @@
 #include "support/EngineTest.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <optional>
 
 namespace Tolva::Engine {
@@ -192,6 +194,38 @@ TEST(LanguageTags, GiveTheirLanguageAndTheirLastSubtagAsTheRegion) {
     };
     for (const auto& [text, tag] : cases) {
         EXPECT_EQ(LanguageTag::Parse(text), tag) << text;
+    }
+}
+
+TEST(SystemLocale, IsALanguageTagWhateverTheEnvironmentSays) {
+    const struct {
+        const char* lang;
+        const char* locale;
+    } cases[] = {
+        {"de_DE.UTF-8", "de-DE"}, {"de_AT", "de-AT"}, {"pt_BR", "pt-BR"},
+        {"sr_RS@latin", "sr-RS"}, {"de_", "de"},      {"de_\xc3\x96", "de"},
+        {"C", "en-US"},           {"POSIX", "en-US"}, {"", "en-US"},
+        {"de-AT", "en-US"},       {"x", "en-US"},     {"g!", "en-US"},
+    };
+    const char* const variables[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+    std::vector<std::optional<std::string>> saved;
+    for (const char* variable : variables) {
+        const char* value = std::getenv(variable);
+        saved.push_back(value != nullptr ? std::optional<std::string>(value) : std::nullopt);
+        unsetenv(variable);
+    }
+    for (const auto& [lang, locale] : cases) {
+        setenv("LANG", lang, 1);
+        EXPECT_EQ(SystemLocale(), locale) << lang;
+        // Whatever the system gives, the strings, the decimal mark and the region read a tag.
+        EXPECT_TRUE(LanguageTag::Parse(SystemLocale())) << lang;
+    }
+    for (std::size_t index = 0; index < saved.size(); ++index) {
+        if (saved[index]) {
+            setenv(variables[index], saved[index]->c_str(), 1);
+        } else {
+            unsetenv(variables[index]);
+        }
     }
 }
 

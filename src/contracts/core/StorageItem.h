@@ -15,7 +15,9 @@ enum class StorageCategory : std::int32_t { None = -1, Rings = 0, Stick = 1, Bac
 /// A remote catalogue may hold any other number, which this version keeps but cannot offer.
 enum class ItemUnlockType : std::int32_t { UnlockedByDefault = 0, BuyInShop = 2, UnlockByRewarded = 3 };
 
-/// Every unlock type that this version knows, by its stored name. A new type is added here and nowhere else decides.
+/// Every unlock type that this version knows, by its stored name: nowhere else decides whether the shop can offer one.
+/// A new type is added here; then the compiler asks for it in each switch on the type, and the shop's cells need its
+/// colours.
 inline constexpr std::pair<ItemUnlockType, std::string_view> UNLOCK_TYPE_NAMES[] = {
     {ItemUnlockType::UnlockedByDefault, "UnlockedByDefault"},
     {ItemUnlockType::BuyInShop, "BuyInShop"},

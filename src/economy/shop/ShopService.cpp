@@ -51,9 +51,10 @@ int ShopService::GetUnlockProgress(const StorageItem& item) const {
         return unlockItemProgressService.GetUnlockProgress(item);
     case ItemUnlockType::BuyInShop:
         return IsItemUnlocked(item) ? 1 : 0;
-    default:
-        return 1;
+    case ItemUnlockType::UnlockedByDefault:
+        break;
     }
+    return 1; // Every type is named above, so that the compiler asks for a new one here.
 }
 
 ShopPurchaseResult ShopService::TryUnlockItem(const StorageItem& item, std::function<void()> onSuccess) {

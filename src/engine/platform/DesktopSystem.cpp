@@ -3,6 +3,7 @@
 #include "engine/platform/Window.h"
 #include "engine/runtime/ErrorLog.h"
 #include "engine/storage/Files.h"
+#include "engine/text/LanguageTag.h"
 
 #include <SDL.h>
 #include <fcntl.h>
@@ -53,16 +54,6 @@ std::string Field(const fs::path& file, std::string_view prefix) {
     return {};
 }
 
-std::string DetectLocale() {
-    const std::unique_ptr<SDL_Locale, void (*)(void*)> preferred(SDL_GetPreferredLocales(), SDL_free);
-    if (!preferred || preferred->language == nullptr || std::string_view(preferred->language).size() > 3 ||
-        std::string_view(preferred->language) == "C") {
-        return DeviceFacts().locale;
-    }
-    return preferred->country != nullptr ? fmt::format("{}-{}", preferred->language, preferred->country)
-                                         : preferred->language;
-}
-
 std::string DetectTimeZone() {
     static constexpr std::string_view DATABASE = "zoneinfo/";
     std::error_code error;
@@ -99,6 +90,22 @@ HardwareFacts DetectHardware(const Window& window) {
 
 } // namespace
 
+std::string SystemLocale() {
+    const std::unique_ptr<SDL_Locale, void (*)(void*)> preferred(SDL_GetPreferredLocales(), SDL_free);
+    // A system names a language by two or three letters; "POSIX" and "C" name none.
+    if (!preferred || preferred->language == nullptr || std::string_view(preferred->language).size() > 3) {
+        return DeviceFacts().locale;
+    }
+    const std::string language = preferred->language;
+    for (const std::string& tag :
+         {preferred->country != nullptr ? language + '-' + preferred->country : language, language}) {
+        if (LanguageTag::Parse(tag)) {
+            return tag;
+        }
+    }
+    return DeviceFacts().locale;
+}
+
 fs::path Xdg::DataHome() {
     return UserDirectory("XDG_DATA_HOME", ".local/share");
 }
@@ -115,7 +122,7 @@ DesktopSystem::DesktopSystem(std::string name, const std::string& folderName, co
                              DeviceSettings deviceSettings)
     : name(std::move(name)), settings(std::move(deviceSettings)),
       facts(settings.Override(
-          {DetectLocale(), DetectTimeZone(), Xdg::CacheHome() / folderName, DetectHardware(window)})) {}
+          {SystemLocale(), DetectTimeZone(), Xdg::CacheHome() / folderName, DetectHardware(window)})) {}
 
 DesktopSystem::~DesktopSystem() {
     if (hasJoysticks) {

@@ -22,6 +22,10 @@ std::filesystem::path CacheHome();
 
 } // namespace Xdg
 
+/// The system's language as a language tag, such as "de-AT" for LANG=de_AT.UTF-8. A country that makes no tag with the
+/// language, as the empty one of "de_", is left out; without a language, or for "C" or "POSIX", the default facts'.
+std::string SystemLocale();
+
 /// A Linux desktop. The window must outlive it.
 class DesktopSystem final : public ISystem {
 public:
