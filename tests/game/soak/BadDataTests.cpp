@@ -52,10 +52,17 @@ protected:
         damage.inflict(directory.Path());
         try {
             Start();
+            if (!damage.refusal.empty()) {
+                ADD_FAILURE() << "the game started, where it must say \"" << damage.refusal << '"';
+                return;
+            }
             WinAndBePaid();
             LookAround();
         } catch (const std::exception& error) {
-            ADD_FAILURE() << error.what();
+            if (damage.refusal.empty() ||
+                std::string_view(error.what()).find(damage.refusal) == std::string_view::npos) {
+                ADD_FAILURE() << error.what();
+            }
         }
     }
 
@@ -227,7 +234,8 @@ TEST_P(BadDatum, InAFileLeavesAGameToPlay) {
     const TemporaryDirectory& stage = stages.front();
     for (const fs::path& file : std::set<fs::path>(fs::recursive_directory_iterator(stage.Path()), {})) {
         const std::string sound = Engine::TryReadFile(file).value_or("");
-        SurviveShare("bad files", Damage::OfFile(file.lexically_relative(stage.Path()), sound), stage);
+        SurviveShare("bad files", Damage::OfFile(file.lexically_relative(stage.Path()), sound, fs::is_directory(file)),
+                     stage);
     }
     SurviveShare("bad files", Damage::OfDatabase(Engine::ReadFile(stage.Path() / "prefs.db")), stage);
 }

@@ -152,7 +152,7 @@ std::vector<Case> OfRemoteKey(const std::string& key, const Json& sound) {
     return cases;
 }
 
-std::vector<Case> OfFile(const std::string& name, const std::string& sound) {
+std::vector<Case> OfFile(const std::string& name, const std::string& sound, bool isFolder) {
     std::vector<Case> cases{Content(name + " cut short", name, sound.substr(0, sound.size() / 2)),
                             Content(name + " of zeros", name, std::string(8 << 20, '\0'))};
     for (const std::string& text : {""s, RUBBISH, TOO_DEEP, "null"s, "[]"s, "{}"s}) {
@@ -163,12 +163,17 @@ std::vector<Case> OfFile(const std::string& name, const std::string& sound) {
             cases.push_back(Content(fmt::format("{}: {}", name, damage), name, json.dump()));
         }
     }
-    // A store that is out of reach is another matter: the game says so, and does not start.
+    // A store that is out of reach is another matter: the game says so, and does not start. So it does for a folder
+    // in place of any of the files that it keeps beside the store; one deeper in, or under the name that only the
+    // settings give, is a file that it cannot read.
     if (!name.starts_with(STORE_FILE)) {
-        cases.push_back({name + " is a directory", [name](const fs::path& directory) {
+        const bool isBesideTheStore = !isFolder && fs::path(name).parent_path().empty() && name != REMOTE_FILE;
+        cases.push_back({name + " is a directory",
+                         [name](const fs::path& directory) {
                              fs::remove_all(directory / name);
                              fs::create_directory(directory / name);
-                         }});
+                         },
+                         isBesideTheStore ? name + " is a folder" : ""});
     }
     return cases;
 }

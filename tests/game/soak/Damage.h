@@ -18,6 +18,8 @@ inline constexpr const char* REMOTE_FILE = "remote.json";
 struct Case {
     std::string name;
     std::function<void(const std::filesystem::path& dataDirectory)> inflict;
+    /// Where not empty, a part of the one line with which the game must refuse to start.
+    std::string refusal = {};
 };
 
 /// Each key of the store, with its value as text.
@@ -33,7 +35,7 @@ std::vector<Case> OfAllFiles();
 /// Every bad value in turn and, where the sound value is JSON, every bad value at each place in it.
 std::vector<Case> OfStoredKey(const std::string& key, const std::string& sound);
 std::vector<Case> OfRemoteKey(const std::string& key, const Engine::Json& sound);
-std::vector<Case> OfFile(const std::string& name, const std::string& sound);
+std::vector<Case> OfFile(const std::string& name, const std::string& sound, bool isFolder);
 /// What only the store's own file can suffer.
 std::vector<Case> OfDatabase(const std::string& sound);
 
