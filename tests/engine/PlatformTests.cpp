@@ -10,8 +10,13 @@
 #include "engine/text/LanguageTag.h"
 #include "support/EngineTest.h"
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+
 #include <atomic>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 
 namespace Tolva::Engine {
@@ -85,6 +90,39 @@ TEST_F(Instances, PassOnTheLinksOfLaterLaunchesAndCountWhatIsNoLink) {
     EXPECT_THAT(TakeLog(Severity::Warning),
                 testing::ElementsAre(testing::HasSubstr("dropped 1 message on " + (data / "links.socket").string()),
                                      testing::HasSubstr("dropped 4 messages")));
+}
+
+TEST_F(Instances, ReplaceOnlyASocketLeftUnderTheSocketsName) {
+    const std::filesystem::path outside = directory.Path() / "outside.txt";
+    WriteFileAtomically(outside, "the player's");
+    const struct {
+        const char* complaint;
+        std::function<void(const std::filesystem::path&)> put;
+    } cases[] = {
+        {"links.socket is a plain file", [](const auto& at) { WriteFileAtomically(at, "the player's"); }},
+        {"links.socket is a pipe", [](const auto& at) { mkfifo(at.c_str(), 0600); }},
+        {"links.socket is a link", [&](const auto& at) { std::filesystem::create_symlink(outside, at); }},
+    };
+    for (const auto& [complaint, put] : cases) {
+        SCOPED_TRACE(complaint);
+        const std::filesystem::path data = directory.Path() / complaint;
+        std::filesystem::create_directories(data);
+        put(data / "links.socket");
+        EXPECT_THAT([&] { SingleInstance{data}; },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(complaint)));
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(data / "links.socket")));
+    }
+    EXPECT_EQ(ReadFile(outside), "the player's");
+
+    // One that a killed game left behind is replaced.
+    const std::filesystem::path data = directory.Path() / "killed";
+    std::filesystem::create_directories(data);
+    const FileDescriptor left(socket(AF_UNIX, SOCK_DGRAM, 0));
+    sockaddr_un address{AF_UNIX, {}};
+    const std::string path = (data / "links.socket").string();
+    path.copy(address.sun_path, sizeof address.sun_path - 1);
+    ASSERT_EQ(bind(left.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    EXPECT_TRUE(SingleInstance(data).IsFirst());
 }
 
 TEST(AudioSources, PlayOnUnheardWhileMutedAndResumeWhereTheyPaused) {

@@ -50,7 +50,9 @@ SingleInstance::SingleInstance(const std::filesystem::path& dataDirectory) : soc
     isFirst = flock(directory.Get(), LOCK_EX | LOCK_NB) == 0;
     check(isFirst || errno == EWOULDBLOCK);
     if (isFirst) {
-        unlinkat(directory.Get(), SOCKET_NAME, 0);
+        if (CheckOwnSocket(socketPath)) {
+            unlinkat(directory.Get(), SOCKET_NAME, 0);
+        }
         // The file takes the socket's mode as it is made, so it is never open to others.
         check(fchmod(socket.Get(), S_IRUSR | S_IWUSR) == 0);
         const sockaddr_un address = AddressIn(directory);

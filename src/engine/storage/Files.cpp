@@ -85,6 +85,7 @@ constexpr mode_t OTHERS = S_IRWXG | S_IRWXO;
                        : S_ISFIFO(status.st_mode) ? "a pipe"
                        : S_ISDIR(status.st_mode)  ? "a folder"
                        : S_ISSOCK(status.st_mode) ? "a socket"
+                       : S_ISREG(status.st_mode)  ? "a plain file"
                                                   : "a device";
     throw std::runtime_error(
         fmt::format("{} is {}, where the game keeps {} of its own; move it away", path.string(), what, kept));
@@ -133,6 +134,17 @@ bool CheckOwnFolder(const fs::path& path) {
     }
     if (S_ISDIR(status.st_mode) && IsMendable(status)) {
         fchmodat(AT_FDCWD, path.c_str(), status.st_mode & S_IRWXU, AT_SYMLINK_NOFOLLOW);
+    }
+    return true;
+}
+
+bool CheckOwnSocket(const fs::path& path) {
+    struct stat status {};
+    if (!Look(path, status)) {
+        return false;
+    }
+    if (!S_ISSOCK(status.st_mode)) {
+        Refuse(path, status, "a socket");
     }
     return true;
 }

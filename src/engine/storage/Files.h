@@ -45,6 +45,8 @@ void MakePrivateDirectory(const std::filesystem::path& path);
 /// Checks what stands under the name, without opening it, and mends its mode. False when nothing does.
 bool CheckOwnFile(const std::filesystem::path& path);
 bool CheckOwnFolder(const std::filesystem::path& path);
+/// The same for a socket, which the game may replace: one that a killed game left behind is its own.
+bool CheckOwnSocket(const std::filesystem::path& path);
 
 /// Opens the file with open(2)'s flags; an empty descriptor when there is none and the flags do not create it. What is
 /// put there meanwhile is checked as it is opened: a link is never followed, and a pipe never waits for its other end.

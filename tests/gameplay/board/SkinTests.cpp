@@ -13,6 +13,8 @@
 #include "gameplay/board/skins/SkinLoaders.h"
 #include "support/EngineTest.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <limits>
 #include <map>
 #include <set>
@@ -119,6 +121,31 @@ TEST_F(Skins, WhatMovesInTheMiddleOfABackgroundStaysInItsDetailBand) {
         }
         EXPECT_GE(highest, skin->detail.x) << file << ": " << highestPart << " rises above the scenery into the sky";
         background.Destroy();
+    }
+}
+
+TEST_F(Skins, EveryBackgroundKeepsItsBottomRowPlain) {
+    // Below a picture that has stepped back, its bottom row goes on as ground down to the screen's edge: a mark in that
+    // row is drawn out into a pillar beside the board. A gradient changes far less than this over a few units.
+    constexpr int STEP = 8;
+    constexpr int MOST_CHANGE = 6;
+    for (const std::string& file : host->assets.List("skins")) {
+        if (file.find("background") == std::string::npos) {
+            continue;
+        }
+        const auto skin = SkinLoaders::LoadBackground(host->assets, "skins/" + file)->background;
+        const glm::vec2 size = skin->picture->Size();
+        const Engine::Bitmap row =
+            skin->picture->Rasterise({static_cast<int>(size.x), 1}, {0, size.y - 1}, {size.x, 1});
+        int marked = -1;
+        for (int x = 0; x + STEP < row.Width() && marked < 0; ++x) {
+            const Engine::Color32 a = row.At(x, 0);
+            const Engine::Color32 b = row.At(x + STEP, 0);
+            if (std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > MOST_CHANGE) {
+                marked = x;
+            }
+        }
+        EXPECT_EQ(marked, -1) << file << ": the bottom row is marked there";
     }
 }
 
