@@ -4,6 +4,7 @@
 #include "engine/render/Drawable.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Svg.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/RectTransform.h"
 #include "game/GameTest.h"
 #include "gameplay/BoardText.h"
@@ -12,6 +13,7 @@
 #include "gameplay/board/skins/BoardMeshes.h"
 #include "gameplay/board/skins/SkinLoaders.h"
 #include "gameplay/levels/flow/LevelModelFactory.h"
+#include "support/DrawnLast.h"
 
 #include <limits>
 #include <map>
@@ -100,31 +102,50 @@ protected:
         }
     }
 
-    /// Whether whatever of the background is drawn last over any of the caption's pixels is one plain colour that
-    /// covers the whole caption, so that no picture or moving part shows through behind it.
-    bool IsCaptionOnPlainColour(const Rect& caption) {
+    /// Whether what is drawn last over each of the caption's pixels is one of the picture's rows that lie above its
+    /// scenery, so that no scenery and no moving part shows through behind the caption.
+    bool IsCaptionOnSky(const Rect& caption) {
         auto& background = *game->Game().ground.Object().FindInChildren<Gameplay::BackgroundView>();
         Engine::DrawQueue queue;
         background.Submit(queue, game->Game().cameraController.MainCamera());
-        const auto vertices = queue.Lists().at(0).list->Vertices();
-        const Rect inside = Rect::FromCorners(caption.Min() + 1.0f, caption.Max() - 1.0f);
-        bool isPlain = false;
-        for (std::size_t quad = 0; quad + 4 <= vertices.size(); quad += 4) {
-            glm::vec2 min(std::numeric_limits<float>::max());
-            glm::vec2 max = -min;
-            bool isOneColour = true;
-            for (std::size_t corner = quad; corner < quad + 4; ++corner) {
-                min = glm::min(min, glm::vec2(vertices[corner].position));
-                max = glm::max(max, glm::vec2(vertices[corner].position));
-                isOneColour =
-                    isOneColour && vertices[corner].uv == vertices[quad].uv && vertices[corner].color.a == 255;
-            }
-            const Rect drawn = Rect::FromCorners(min, max);
-            if (!drawn.Intersect(inside).IsEmpty()) {
-                isPlain = isOneColour && drawn.Contains(inside.Min()) && drawn.Contains(inside.Max());
+        const Engine::DrawList& drawn = *queue.Lists().at(0).list;
+        // Where each of the picture's strips is shown whole: the heights of its top edge and of its bottom edge.
+        std::map<const Engine::Texture*, glm::vec2> strips;
+        const auto vertices = drawn.Vertices();
+        for (const Engine::DrawList::Batch& batch : drawn.Batches()) {
+            for (std::size_t quad = batch.firstIndex / 6 * 4; quad < (batch.firstIndex + batch.indexCount) / 6 * 4;
+                 quad += 4) {
+                const Engine::DrawVertex& from = vertices[quad];
+                const Engine::DrawVertex& to = vertices[quad + 2];
+                if (glm::abs(to.uv - from.uv) == glm::vec2(1)) {
+                    strips[batch.state.texture.get()] = from.uv.y == 0 ? glm::vec2(from.position.y, to.position.y)
+                                                                       : glm::vec2(to.position.y, from.position.y);
+                }
             }
         }
-        return isPlain;
+        // The picture's top row goes on above it as sky, even where its scenery starts at its top edge.
+        float topRowBottom = std::numeric_limits<float>::lowest();
+        for (const auto& [texture, edges] : strips) {
+            topRowBottom =
+                std::max(topRowBottom, edges.x - (edges.x - edges.y) / static_cast<float>(texture->Size().y));
+        }
+        const float height = static_cast<float>(game->Host().screen.Height());
+        const float skyBottom = std::min(height - SceneryOnScreen().band.x, topRowBottom);
+        for (float x = caption.Min().x + 1; x < caption.Max().x - 1; x += 4) {
+            for (float y = caption.Min().y + 1; y < caption.Max().y - 1; y += 4) {
+                const std::optional<Drawn> last = DrawnLast(drawn, {x, y});
+                const auto strip = last.has_value() ? strips.find(last->texture) : strips.end();
+                if (strip == strips.end()) {
+                    return false;
+                }
+                const glm::vec2 edges = strip->second;
+                const float row = edges.x + (edges.y - edges.x) * last->uv.y;
+                if (row < skyBottom) {
+                    return false;
+                }
+            }
+        }
+        return true;
     }
 
     std::map<std::string, std::shared_ptr<const Gameplay::BackgroundTemplate>> pictures;
@@ -247,10 +268,10 @@ TEST_F(Framing, EveryBackgroundShowsOnceBigEnoughAndClearOfTheCaptionAndOfEveryL
                         << "behind the buttons with room below the bar";
                 }
                 // Only a board that leaves no room beside the caption even for the smallest scenery puts the
-                // scenery behind the caption, and then plain sky lies under the caption.
+                // scenery behind the caption, and then only sky lies under the caption.
                 if (scenery.band.x < captionBottom - 1) {
                     EXPECT_GT(scenery.smallestHeight, besideCaption - 2) << "the scenery rose past the caption";
-                    EXPECT_TRUE(IsCaptionOnPlainColour(caption)) << "the caption stands on the scenery";
+                    EXPECT_TRUE(IsCaptionOnSky(caption)) << "the caption stands on the scenery";
                 }
             }
         }
@@ -275,13 +296,13 @@ TEST_F(Framing, TheSkyUnderTheCaptionGoesWithTheCaption) {
     const Engine::SceneObject& caption = *game->Ui().root.FindChild("level");
     const Rect area = caption.Get<Engine::RectTransform>().ScreenRect();
     ASSERT_TRUE(caption.IsActiveInHierarchy());
-    EXPECT_TRUE(IsCaptionOnPlainColour(area));
+    EXPECT_TRUE(IsCaptionOnSky(area));
 
     // The first tap of a level hides the caption, and the scenery shows whole again.
     game->TapColumn(0);
     game->RunFrame();
     ASSERT_FALSE(caption.IsActiveInHierarchy());
-    EXPECT_FALSE(IsCaptionOnPlainColour(area)) << "sky where no caption is";
+    EXPECT_FALSE(IsCaptionOnSky(area)) << "sky where no caption is";
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "gameplay/board/ground/VfxExplosionPlayer.h"
 #include "gameplay/board/skins/MaterialBuilder.h"
 #include "gameplay/board/skins/SkinLoaders.h"
+#include "support/DrawnLast.h"
 #include "support/EngineTest.h"
 
 #include <algorithm>
@@ -301,61 +302,62 @@ TEST_F(Backdrop, GoesOnToEitherSideAsItsPlainRowsWithoutWhatStandsAtItsEdge) {
     ExpectCoveredUnstretched(drawn);
 }
 
-TEST_F(Backdrop, LaysTheSkyJustAboveItsSceneryUnderACaptionThatTheSceneryComesUpBehind) {
-    // A dark sky over a light one, with a red tower in the scenery's band, under the caption's middle.
+TEST_F(Backdrop, LaysItsOwnSkyUnderACaptionThatTheSceneryComesUpBehind) {
+    // A sky that lightens downwards in bands, over ground, with a red tower in the scenery's band under the caption.
+    // At the smallest scale the picture is 360 pixels high, in two strips that meet under the caption.
+    std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="600" viewBox="0 0 200 600">)";
+    for (int band = 0; band < 14; ++band) {
+        svg += fmt::format(R"(<rect x="0" y="{}" width="200" height="40" fill="#{:02X}{:02X}FF"/>)", band * 40,
+                           10 + band * 15, 40 + band * 10);
+    }
+    svg += R"(<rect x="0" y="560" width="200" height="40" fill="#7FE05A"/>)"
+           R"(<rect x="90" y="500" width="20" height="40" fill="#F0333F"/></svg>)";
     auto picture = std::make_shared<BackgroundTemplate>();
-    picture->picture = std::make_shared<const Engine::Svg>(
-        R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="120" viewBox="0 0 200 120">)"
-        R"(<rect x="0" y="0" width="200" height="10" fill="#20308F"/><rect x="0" y="10" width="200" height="50")"
-        R"( fill="#5DB2FF"/><rect x="0" y="60" width="200" height="60" fill="#7FE05A"/>)"
-        R"(<rect x="90" y="20" width="20" height="30" fill="#F0333F"/></svg>)");
-    picture->detail = {20, 50};
-    picture->sketch = std::make_shared<const Engine::Texture>(picture->picture->Rasterise({20, 12}));
+    picture->picture = std::make_shared<const Engine::Svg>(svg);
+    picture->detail = {500, 540};
+    picture->sketch = std::make_shared<const Engine::Texture>(picture->picture->Rasterise({20, 60}));
     BackgroundView& tower = CreateBackground(Root(), picture, performance).Get<BackgroundView>();
-    host->screen.SetSize({200, 120});
-    const Engine::Rect caption = Engine::Rect::FromCorners({60, 80}, {140, 120});
+    host->screen.SetSize({200, 600});
+    // Down from the top: the caption from 306 to 396 pixels, and below it a board whose lifted rings reach 400.
     struct Case {
         const char* room;
-        float ringTop; // In pixels from the top.
+        float ringTop;
         bool isPatched;
     };
     for (const auto& [name, ringTop, isPatched] :
-         {Case{"room below the caption", 120, false}, {"the scenery behind the caption", 50, true}}) {
+         {Case{"room below the caption", 600, false}, {"the scenery behind the caption", 400, true}}) {
         SCOPED_TRACE(name);
-        tower.SetRoom({.captionBottom = 40.0f / 120,
-                       .captionTop = 0,
-                       .captionLeft = 0.3f,
-                       .captionRight = 0.7f,
-                       .top = 41.0f / 120,
-                       .bottom = ringTop / 120});
+        tower.SetRoom({.captionBottom = 396.0f / 600,
+                       .captionTop = 306.0f / 600,
+                       .captionLeft = 0.45f,
+                       .captionRight = 0.55f,
+                       .top = 397.0f / 600,
+                       .bottom = ringTop / 600});
         const Engine::DrawList& drawn = DrawRasterised(tower);
-        const auto vertices = drawn.Vertices();
-        // What is drawn last over the caption's middle.
-        const Engine::Texture* last = nullptr;
-        std::size_t lastQuad = 0;
-        for (const Engine::DrawList::Batch& batch : drawn.Batches()) {
-            for (std::size_t quad = batch.firstIndex / 6 * 4; quad < (batch.firstIndex + batch.indexCount) / 6 * 4;
-                 quad += 4) {
-                const Engine::Rect box =
-                    Engine::Rect::FromCorners(vertices[quad].position, vertices[quad + 2].position);
-                if (box.Contains(caption.Center()) && vertices[quad].color.a == 255) {
-                    last = batch.state.texture.get();
-                    lastQuad = quad;
+        const BackgroundView::Placement placed = tower.Place(host->screen.Size());
+        const float bandTop = placed.top + picture->detail.x * placed.scale;
+        ASSERT_EQ(bandTop < 396, isPatched);
+        const auto colourAt = [&](float x, float y) {
+            const std::optional<Drawn> last = DrawnLast(drawn, {x, 600 - y});
+            return last.has_value() ? ColourOf(*last) : Engine::Color32{0, 0, 0, 0};
+        };
+        const auto rgb = [](Engine::Color32 colour) { return glm::ivec3(colour.r, colour.g, colour.b); };
+        // Beside the patch, at the picture's left edge, the picture itself shows each row's sky.
+        const float beside = (200 - 200 * placed.scale) / 2 + 2;
+        std::set<const Engine::Texture*> strips;
+        for (float y = 306.5f; y < 396; y += 3) {
+            SCOPED_TRACE(fmt::format("{} pixels down", y));
+            strips.insert(DrawnLast(drawn, {beside, 600 - y})->texture);
+            const glm::ivec3 sky = rgb(colourAt(beside, std::min(y, bandTop - 0.5f)));
+            for (const float x : {92.5f, 100.5f, 107.5f}) {
+                if (isPatched || y < bandTop) {
+                    EXPECT_EQ(rgb(colourAt(x, y)), sky) << "at " << x;
                 }
             }
         }
-        ASSERT_NE(last, nullptr);
-        const glm::vec2 uv = vertices[lastQuad].uv;
-        const bool isPlain = vertices[lastQuad + 2].uv == uv;
-        EXPECT_EQ(isPlain, isPatched);
         if (isPatched) {
-            const Engine::Rect box =
-                Engine::Rect::FromCorners(vertices[lastQuad].position, vertices[lastQuad + 2].position);
-            EXPECT_TRUE(box.Contains(caption.Min() + 0.5f) && box.Contains(caption.Max() - 0.5f));
-            const glm::ivec2 texel = glm::min(glm::ivec2(uv * glm::vec2(last->Size())), last->Size() - 1);
-            const Engine::Color32 colour = last->Pixels().At(texel.x, texel.y);
-            EXPECT_EQ(glm::ivec3(colour.r, colour.g, colour.b), glm::ivec3(0x5D, 0xB2, 0xFF))
-                << "not the sky just above the scenery";
+            EXPECT_EQ(strips.size(), 2U) << "the caption does not span two strips";
+            EXPECT_NE(rgb(colourAt(100.5f, 306.5f)), rgb(colourAt(100.5f, bandTop - 0.5f))) << "a plain sky";
         }
     }
 }

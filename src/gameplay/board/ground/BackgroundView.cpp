@@ -190,35 +190,65 @@ void BackgroundView::AddCaptionPatch(std::span<const Strip> strips, glm::vec2 sc
     const glm::vec2 caption = glm::vec2(room.captionTop, room.captionBottom) * screenSize.y;
     const float bandTop = placement.top + detail.x * placement.scale;
     const float bandBottom = placement.top + detail.y * placement.scale;
-    if (!isCaptionShown || room.captionRight <= room.captionLeft || detail.y <= detail.x || bandTop >= caption.y ||
-        bandBottom <= caption.x) {
+    if (!isCaptionShown || room.captionRight <= room.captionLeft || caption.y <= caption.x || detail.y <= detail.x ||
+        bandTop >= caption.y || bandBottom <= caption.x || strips.empty() || strips.front().texture == nullptr) {
         return;
     }
-    // Above the scenery's band there is only sky: its last row there gives the patch its colour.
+    // Above the scenery's band there is only sky. Each row of the patch is the sky at its own height, the band's rows
+    // the last of it, and the rows above the picture its top row, as the sky goes on there.
     const float skyRow = std::max(0.0f, detail.x - 1);
-    const auto strip = std::ranges::find_if(strips, [&](const Strip& each) { return each.part.max.y > skyRow; });
-    if (strip == strips.end() || strip->texture == nullptr) {
-        return;
-    }
-    const float v = (skyRow - strip->part.min.y) / (strip->part.max.y - strip->part.min.y);
-    const glm::vec2 uv(0.5f, std::clamp(v, 0.0f, 1.0f));
-    // Opaque over the caption, fading out around it; positions are from the screen's foot.
+    const auto last = std::ranges::find_if(strips, [&](const Strip& each) { return each.part.max.y > skyRow; });
+    const Strip& lastSky = last == strips.end() ? strips.back() : *last;
+    const auto rowOnScreen = [&](float unit) { return placement.top + unit * placement.scale; };
+
+    // Opaque over the caption, fading out around it. Rows are counted down from the screen's top until the quads,
+    // whose positions are from its foot.
     const float feather = PATCH_FEATHER * (caption.y - caption.x);
     const float xs[] = {room.captionLeft * screenSize.x - feather, room.captionLeft * screenSize.x,
                         room.captionRight * screenSize.x, room.captionRight * screenSize.x + feather};
-    const float ys[] = {screenSize.y - caption.y - feather, screenSize.y - caption.y, screenSize.y - caption.x,
-                        screenSize.y - caption.x + feather};
-    list.SetTexture(strip->texture);
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            const auto corner = [&](int x, int y) {
-                const bool isInside = x > 0 && x < 3 && y > 0 && y < 3;
-                const std::uint8_t alpha = isInside ? 255 : 0;
-                return Engine::DrawVertex{{xs[x], ys[y], 0}, uv, {255, 255, 255, alpha}};
-            };
-            list.AddQuad(
-                {corner(column, row), corner(column + 1, row), corner(column + 1, row + 1), corner(column, row + 1)});
+    const float ys[] = {caption.x - feather, caption.x, caption.y, caption.y + feather};
+    const auto opacity = [&](float y) {
+        const float in = std::min(y - ys[0], ys[3] - y) / feather;
+        return static_cast<std::uint8_t>(std::lround(std::clamp(in, 0.0f, 1.0f) * 255));
+    };
+    // The rows from `from` to `to` of one strip, whose row v is `v.x + v.y * y`.
+    const auto addRows = [&](const Strip& strip, float from, float to, glm::vec2 v) {
+        from = std::max(from, ys[0]);
+        to = std::min(to, ys[3]);
+        if (to <= from) {
+            return;
         }
+        list.SetTexture(strip.texture);
+        const float cuts[] = {from, std::clamp(ys[1], from, to), std::clamp(ys[2], from, to), to};
+        for (int band = 0; band < 3; ++band) {
+            if (cuts[band + 1] <= cuts[band]) {
+                continue;
+            }
+            for (int column = 0; column < 3; ++column) {
+                const auto corner = [&](int x, float y) {
+                    const std::uint8_t alpha = x > 0 && x < 3 ? opacity(y) : 0;
+                    return Engine::DrawVertex{
+                        {xs[x], screenSize.y - y, 0}, {0.5f, v.x + v.y * y}, {255, 255, 255, alpha}};
+                };
+                list.AddQuad({corner(column, cuts[band + 1]), corner(column + 1, cuts[band + 1]),
+                              corner(column + 1, cuts[band]), corner(column, cuts[band])});
+            }
+        }
+    };
+    const Strip& first = strips.front();
+    const float topRow = 0.5f / static_cast<float>(first.texture->Size().y);
+    addRows(first, ys[0], rowOnScreen(first.part.min.y), {topRow, 0});
+    for (const Strip& strip : strips) {
+        const float from = std::max(strip.part.min.y, first.part.min.y);
+        const float to = std::min(strip.part.max.y, skyRow);
+        if (to > from && strip.texture != nullptr) {
+            const float perPixel = 1 / (placement.scale * (strip.part.max.y - strip.part.min.y));
+            addRows(strip, rowOnScreen(from), rowOnScreen(to), {-rowOnScreen(strip.part.min.y) * perPixel, perPixel});
+        }
+    }
+    if (lastSky.texture != nullptr) {
+        const float v = (skyRow - lastSky.part.min.y) / (lastSky.part.max.y - lastSky.part.min.y);
+        addRows(lastSky, rowOnScreen(std::max(skyRow, first.part.min.y)), ys[3], {std::clamp(v, 0.0f, 1.0f), 0});
     }
 }
 

@@ -26,8 +26,8 @@ namespace Tolva::Gameplay {
 /// front of it. The picture is shown once: its sky goes on above it as its top row, its ground below as its bottom row,
 /// and to either side each row fades from the picture's edge into its commonest colour, so that the sky, the horizon
 /// and the ground go on without any of its objects. Where the scenery comes up behind the level's caption, a patch of
-/// the sky just above the scenery, feathered at its edges, lies under the caption, so that it never stands on a tall
-/// detail.
+/// the picture's own sky, feathered at its edges, lies under the caption, so that it never stands on a tall detail:
+/// each of its rows is the sky at its height, and over the scenery the sky just above it.
 ///
 /// The picture is rasterised on a worker, pixel for pixel, at the scale that it is shown at; until then the template's
 /// sketch stands in.
